@@ -1,0 +1,3 @@
+#include "mainprogram/shell/zelvoib_main.h"
+
+int main(int argc, char** argv) { return ZelvoIB2011Main(argc, argv); }

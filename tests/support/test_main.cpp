@@ -1,0 +1,19 @@
+// Every test process runs headless on Qt's offscreen platform and keeps its
+// settings in a temporary folder of its own, so no test touches the user's
+// configuration and none can block on a window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir root;
+  root.setAutoRemove(true);
+  qputenv("ZELVO_TEST_ROOT", root.path().toUtf8());
+  qputenv("ZELVO_CONFIG_DIR", (root.path() + "/config").toUtf8());
+  qputenv("XDG_DATA_HOME", (root.path() + "/data").toUtf8());
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
