@@ -1,0 +1,99 @@
+#include "platform/registry/fileregistrystore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "platform/registry/registryformat.h"
+
+namespace zelvo::registry {
+
+namespace {
+void report(const QString& text) {
+  std::fputs((QStringLiteral("Zelvo: ") + text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+  std::fflush(stderr);
+}
+}  // namespace
+
+FileRegistryStore::FileRegistryStore(QString filePath, QString heading)
+    : m_path(std::move(filePath)), m_heading(std::move(heading)) {}
+
+FileRegistryStore::Content FileRegistryStore::read() const {
+  Content content;
+  if (!QFileInfo::exists(m_path)) return content;
+  QFile file(m_path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    content.state = State::Damaged;
+    content.problem = QStringLiteral("kan niet worden gelezen (%1)").arg(file.errorString());
+    return content;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    content.state = State::Damaged;
+    content.problem = QStringLiteral("kan niet worden gelezen (%1)").arg(file.errorString());
+    return content;
+  }
+  RegistryFormat::Parsed parsed = RegistryFormat::parse(bytes);
+  if (!parsed.ok) {
+    content.state = State::Damaged;
+    content.problem = parsed.errorLine > 0
+                          ? QStringLiteral("is beschadigd (regel %1: %2)").arg(parsed.errorLine).arg(parsed.error)
+                          : QStringLiteral("is beschadigd (%1)").arg(parsed.error);
+    return content;
+  }
+  content.state = State::Good;
+  content.tree = std::move(parsed.tree);
+  return content;
+}
+
+RegistryTree FileRegistryStore::load() {
+  Content content = read();
+  if (content.state == State::Damaged)
+    report(QStringLiteral("instellingenbestand %1 %2; de standaardwaarden worden gebruikt.").arg(m_path, content.problem));
+  return std::move(content.tree);
+}
+
+bool FileRegistryStore::keepAside() const {
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString aside = m_path + QStringLiteral(".beschadigd-") + stamp;
+  for (int n = 2; QFileInfo::exists(aside); ++n)
+    aside = m_path + QStringLiteral(".beschadigd-") + stamp + QLatin1Char('-') + QString::number(n);
+  if (!QFile::rename(m_path, aside)) {
+    report(QStringLiteral("het beschadigde instellingenbestand %1 kan niet opzij worden gezet; "
+                          "de instellingen worden niet opgeslagen.")
+               .arg(m_path));
+    return false;
+  }
+  report(QStringLiteral("het beschadigde instellingenbestand %1 is bewaard als %2.").arg(m_path, aside));
+  return true;
+}
+
+std::optional<RegistryTree> FileRegistryStore::update(const std::function<void(RegistryTree&)>& change) {
+  const QString folder = QFileInfo(m_path).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    report(QStringLiteral("de map %1 kan niet worden aangemaakt; de instellingen worden niet opgeslagen.").arg(folder));
+    return std::nullopt;
+  }
+  QLockFile lock(m_path + QStringLiteral(".lock"));
+  if (!lock.tryLock(5000)) {
+    report(QStringLiteral("instellingenbestand %1 is bezet; de instellingen worden niet opgeslagen.").arg(m_path));
+    return std::nullopt;
+  }
+  Content content = read();
+  if (content.state == State::Damaged && !keepAside()) return std::nullopt;
+  change(content.tree);
+
+  QSaveFile file(m_path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(RegistryFormat::write(content.tree, m_heading)) < 0 ||
+      !file.commit()) {
+    report(QStringLiteral("instellingenbestand %1 kan niet worden opgeslagen (%2).").arg(m_path, file.errorString()));
+    return std::nullopt;
+  }
+  return std::move(content.tree);
+}
+
+}  // namespace zelvo::registry
