@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "platform/ui/scripteddialogs.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir root;
@@ -15,5 +17,10 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", (root.path() + "/data").toUtf8());
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  // A test that does not install dialogs of its own still never blocks: any
+  // question nobody scripted fails the test that asked it.
+  zelvo::ui::ScriptedDialogs defaultDialogs;
+  defaultDialogs.onUnexpected = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };
+  zelvo::ui::DialogsScope scope(defaultDialogs);
   return RUN_ALL_TESTS();
 }
