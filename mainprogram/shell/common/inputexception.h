@@ -1,0 +1,28 @@
+#pragma once
+// Recovery from a bad value typed into a window: the control that took it is
+// cleared and turns red, so the user sees where to type again, and the failure
+// is not shown as a message.
+#include <exception>
+
+class QWidget;
+
+namespace zelvo::shell {
+
+enum class ActiveControlKind {
+  None,
+  GridEditor,  // the in-place editor of a grid cell
+  DataEdit,    // an edit bound to a field (dynamic property "dataAware" true)
+  Grid,        // the grid itself
+  Other,
+};
+
+ActiveControlKind classifyActiveControl(const QWidget* control);
+
+// True when the exception was dealt with; the caller shows it only when false.
+// An input error (DBEditError, ConversionError) in a grid editor or a data
+// edit clears that control; any exception while a grid has the focus clears
+// the grid's current cell. The base exception classes (a plain message) are
+// never reported as handled.
+bool HandleInputException(QWidget* form, const std::exception& error);
+
+}  // namespace zelvo::shell

@@ -1,0 +1,54 @@
+#include "mainprogram/shell/common/statushelpers.h"
+
+#include <QProgressBar>
+#include <QRect>
+#include <QWidget>
+
+#include "mainprogram/shell/common/statuspanelbar.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/dialogs.h"
+
+namespace zelvo::shell {
+
+std::optional<QString> TableStateText(db::DataSetState state) {
+  using db::DataSetState;
+  switch (state) {
+    case DataSetState::Inactive:
+    case DataSetState::SetKey: return QStringLiteral("Niet Actief");
+    case DataSetState::Browse: return QStringLiteral("Bladeren");
+    case DataSetState::Edit: return QStringLiteral("Wijzigen");
+    case DataSetState::Insert: return QStringLiteral("Invoegen");
+    case DataSetState::CalcFields: return QStringLiteral("Calc");
+  }
+  return std::nullopt;
+}
+
+void ShowTableState(StatusPanelBar* statusBar, db::DataSetState state) {
+  if (!statusBar) return;
+  if (const auto text = TableStateText(state)) statusBar->setPanelText(0, *text);
+}
+
+std::array<int, 3> statusPanelWidths(int formWidth) {
+  return {formWidth / 8, formWidth / 3, formWidth / 7};
+}
+
+void SizeStatusPanels(const QWidget* form, StatusPanelBar* statusBar) {
+  if (!form || !statusBar || statusBar->panelCount() < 3) {
+    ui::dialogs().warning(QStringLiteral("Fout: Statusbarvakjes"));
+    return;
+  }
+  const auto widths = statusPanelWidths(form->width());
+  for (int i = 0; i < 3; ++i) statusBar->setPanelWidth(i, widths[static_cast<std::size_t>(i)]);
+}
+
+void PlaceProgressBarInPanel(QProgressBar* bar, StatusPanelBar* statusBar, int panel, const QRect& rect) {
+  if (!bar || !statusBar || panel != 3) return;
+  statusBar->setPanelOwnerDrawn(3, true);
+  if (bar->parentWidget() != statusBar) {
+    bar->setParent(statusBar);
+    bar->show();
+  }
+  bar->setGeometry(rect.left(), rect.top(), rect.width(), statusBar->height() - 5);
+}
+
+}  // namespace zelvo::shell
