@@ -5,7 +5,9 @@
 namespace zelvo {
 
 namespace {
-const QDate kEpoch(1899, 12, 30);
+// 30-12-1899 as a Julian day; constant-initialised, so dates built while other
+// files are still being initialised are right too.
+constexpr QDate kEpoch = QDate::fromJulianDay(2415019);
 }
 
 DateTime DateTime::fromDate(const QDate& d) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/core/currency.h"
+#include "platform/core/datetime.h"
 
 namespace zelvo {
 
@@ -27,6 +28,8 @@ inline const QString Belastingjaar = QStringLiteral("2011");
 inline constexpr int BelastingjaarNr = 2011;
 inline const QString JaarKort = QStringLiteral("'11");
 inline const QString Peildatum = QStringLiteral("01-01-2011");
+// The same reference date as a day count.
+inline constexpr DateTime PeildatumDag{40544.0};  // 01-01-2011
 inline const QString HoofdvensterTitel = QStringLiteral("Harvelin Zelvo IB 2011, versie Definitieve Aangifte ");
 inline const QString RegKeyGebruiker = QStringLiteral("\\Software\\Zelvo\\Z2011\\");
 inline const QString RegActieveConsulent = QStringLiteral("ActieveConsulent");

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "qt_printers.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include "mainprogram/engine/base/rates.h"
+#include "platform/os/desktopshell.h"
+#include "platform/os/folders.h"
+#include "tests/support/temp_env.h"
+
+using namespace zelvo;
+
+namespace {
+
+// A stand-in for the desktop's opener that writes each argument it receives
+// on a line of its own into "args.txt" next to itself.
+QString recordingLauncher(const QString& name) {
+  const QString dir = test::freshDir(name);
+  const QString script = dir + "/opener.sh";
+  QFile f(script);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("#!/bin/sh\n"
+          "out=\"$(dirname \"$0\")/args.txt\"\n"
+          "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.part\"; done\n"
+          "mv \"$out.part\" \"$out\"\n");
+  f.close();
+  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return script;
+}
+
+QStringList recordedArguments(const QString& launcher) {
+  const QString path = QFileInfo(launcher).absolutePath() + "/args.txt";
+  QElapsedTimer t;
+  t.start();
+  while (!QFile::exists(path) && t.elapsed() < 20000) QThread::msleep(20);
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {"<launcher not run>"};
+  QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+struct LauncherGuard {
+  ~LauncherGuard() { os::setShellLauncher(QString()); }
+};
+
+}  // namespace
+
+TEST(OpenHelpFile, HandsTheHelpFileNextToTheProgramToTheOpener) {
+  LauncherGuard guard;
+  const QString launcher = recordingLauncher("help");
+  os::setShellLauncher(launcher);
+  OpenHelpFile();
+  EXPECT_EQ(recordedArguments(launcher), QStringList{os::programFolder() + "/Zelvo.chm"});
+}
+
+TEST(ShellOpen, NamesTravelAsOneArgumentNeverAsCommands) {
+  LauncherGuard guard;
+  struct Case { QString target, argument; } cases[] = {
+      {"/tmp/a b; touch /tmp/zelvo-hacked $(id)", "/tmp/a b; touch /tmp/zelvo-hacked $(id)"},
+      // A relative name becomes absolute, so it can never pass for an option.
+      {"-h", QDir::current().absoluteFilePath("-h")},
+      {"https://example.org/a?b=1&c=2", "https://example.org/a?b=1&c=2"},
+      {"mailto:info@example.org", "mailto:info@example.org"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const QString launcher = recordingLauncher(QString("open%1").arg(n++));
+    os::setShellLauncher(launcher);
+    EXPECT_TRUE(os::shellOpen(c.target));
+    EXPECT_EQ(recordedArguments(launcher), QStringList{c.argument});
+  }
+  EXPECT_FALSE(QFile::exists("/tmp/zelvo-hacked"));
+}
+
+TEST(ShellOpen, NothingToStartIsReportedNotFatal) {
+  LauncherGuard guard;
+  os::setShellLauncher(test::freshDir("none") + "/no-such-opener");
+  EXPECT_FALSE(os::shellOpen("/tmp/file.fdf"));
+  EXPECT_FALSE(os::shellPrint("/tmp/file.fdf"));
+  OpenHelpFile();  // no viewer: returns, the program goes on
+  os::setShellLauncher(QString());
+  EXPECT_EQ(os::shellLauncher(), "xdg-open");
+  EXPECT_FALSE(os::shellOpen("   "));
+}
