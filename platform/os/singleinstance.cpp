@@ -26,7 +26,8 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(p
   const QByteArray key = QCryptographicHash::hash(
       (name + "|" + QString::number(::getuid())).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
   lockPath_ = runtimeFolder() + "/zelvo-" + QString::fromLatin1(key) + ".lock";
-  socketName_ = "zelvo-" + QString::fromLatin1(key);
+  // A full path keeps the socket in the same per-user folder as the lock.
+  socketName_ = runtimeFolder() + "/zelvo-" + QString::fromLatin1(key) + ".sock";
 }
 
 SingleInstance::~SingleInstance() {

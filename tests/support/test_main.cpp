@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/ui/scripteddialogs.h"
@@ -15,6 +17,11 @@ int main(int argc, char** argv) {
   qputenv("ZELVO_TEST_ROOT", root.path().toUtf8());
   qputenv("ZELVO_CONFIG_DIR", (root.path() + "/config").toUtf8());
   qputenv("XDG_DATA_HOME", (root.path() + "/data").toUtf8());
+  // Per-process runtime folder: single-instance locks and sockets of one test
+  // never meet those of a test running beside it.
+  QDir().mkpath(root.path() + "/runtime");
+  QFile::setPermissions(root.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", (root.path() + "/runtime").toUtf8());
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   // A test that does not install dialogs of its own still never blocks: any
