@@ -1,0 +1,191 @@
+#include "platform/db/query.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <sqlite3.h>
+
+#include "platform/db/database.h"
+#include "platform/db/session.h"
+#include "platform/db/sqltext.h"
+
+namespace zelvo::db {
+
+void Param::setValue(const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return set(QVariant());
+  const int tid = v.typeId();
+  if (tid == QMetaType::fromType<Currency>().id()) return setAsCurrency(v.value<Currency>());
+  if (tid == QMetaType::fromType<DateTime>().id()) return setAsDate(v.value<DateTime>());
+  if (tid == QMetaType::QDate) return setAsDate(DateTime::fromDate(v.toDate()));
+  if (tid == QMetaType::QDateTime) return setAsDate(DateTime::fromDateTime(v.toDateTime()));
+  if (tid == QMetaType::Bool) return setAsBoolean(v.toBool());
+  if (tid == QMetaType::QString) return setAsString(v.toString());
+  if (tid == QMetaType::Double || tid == QMetaType::Float) return setAsFloat(v.toDouble());
+  if (tid == QMetaType::Int || tid == QMetaType::LongLong || tid == QMetaType::UInt || tid == QMetaType::Short)
+    return setAsInteger(v.toLongLong());
+  set(v);
+}
+
+Query::Query(const QString& name) : DataSet(name) {}
+
+void Query::setSql(const QString& text) {
+  if (active()) close();
+  m_sql = text;
+  QList<Param> params;
+  for (const QString& n : parameterNames(text)) {
+    Param p(n);
+    for (const Param& old : m_params)
+      if (old.name().compare(n, Qt::CaseInsensitive) == 0) p = old;
+    params << p;
+  }
+  m_params = params;
+}
+
+void Query::addSql(const QString& line) { setSql(m_sql.isEmpty() ? line : m_sql + QLatin1Char('\n') + line); }
+
+QStringList Query::paramNames() const {
+  QStringList out;
+  for (const Param& p : m_params) out << p.name();
+  return out;
+}
+
+Param& Query::param(const QString& name) {
+  for (Param& p : m_params)
+    if (p.name().compare(name, Qt::CaseInsensitive) == 0) return p;
+  throw DbError(QStringLiteral("%1: Parameter '%2' not found").arg(this->name(), name));
+}
+
+QSqlQuery Query::run() {
+  Database& db = requireDatabase();
+  const PreparedSql prepared = prepareSql(m_sql, [&db](const QString& t) { return db.resolveTable(t); });
+  QSqlQuery q = db.prepare(prepared.sql);
+  for (const QString& n : prepared.parameters) {
+    const Param& p = param(n);
+    if (!p.isBound()) throw DbError(QStringLiteral("No value for parameter '%1'").arg(p.name()));
+    q.addBindValue(p.value());
+  }
+  db.exec(q);
+  return q;
+}
+
+void Query::doOpen() {
+  QSqlQuery q = run();
+  if (!q.isSelect()) {
+    q.finish();
+    throw DbError(QStringLiteral("%1: Error creating cursor handle (de opdracht geeft geen resultaat)").arg(name()));
+  }
+  // The declared types of the result's columns say how to read them
+  // (a CURRENCY column holds 1/10,000 counts, a DATE column day counts).
+  sqlite3_stmt* stmt = nullptr;
+  const QVariant h = q.result()->handle();
+  if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0) stmt = *static_cast<sqlite3_stmt* const*>(h.constData());
+  const QSqlRecord rec = q.record();
+  const int n = rec.count();
+  QList<FieldDef> defs;
+  QList<bool> typed;
+  for (int i = 0; i < n; ++i) {
+    FieldDef d;
+    d.name = rec.fieldName(i);
+    const char* decl = stmt ? sqlite3_column_decltype(stmt, i) : nullptr;
+    bool known = decl && fieldTypeFromSql(QString::fromUtf8(decl), d.type, d.size);
+    if (known && d.type == FieldType::String) d.size = 0;  // results are not size-checked
+    typed << known;
+    defs << d;
+  }
+  QVector<QVector<QVariant>> rows;
+  while (q.next()) {
+    QVector<QVariant> row(n);
+    for (int i = 0; i < n; ++i) row[i] = q.value(i);
+    rows << row;
+  }
+  q.finish();
+  // Expressions (SUM, COUNT) take the type of their values.
+  for (int i = 0; i < n; ++i) {
+    if (typed[i]) continue;
+    defs[i].type = FieldType::Memo;
+    for (const auto& row : rows) {
+      if (row[i].isNull()) continue;
+      const int t = row[i].typeId();
+      defs[i].type = t == QMetaType::LongLong || t == QMetaType::Int ? FieldType::Integer
+                     : t == QMetaType::Double                        ? FieldType::Float
+                     : t == QMetaType::QByteArray                    ? FieldType::Blob
+                                                                     : FieldType::Memo;
+      break;
+    }
+  }
+  buildFields(defs, {});
+  m_result = rows;
+  QVector<qint64> keys(rows.size());
+  for (int i = 0; i < keys.size(); ++i) keys[i] = i + 1;
+  setRows(keys, m_result);
+}
+
+void Query::loadRows() {
+  // Re-running keeps the fields; the rows are read again.
+  QSqlQuery q = run();
+  const int n = storedFieldCount();
+  QVector<QVector<QVariant>> rows;
+  while (q.next()) {
+    QVector<QVariant> row(n);
+    for (int i = 0; i < n; ++i) row[i] = q.value(i);
+    rows << row;
+  }
+  q.finish();
+  m_result = rows;
+  QVector<qint64> keys(rows.size());
+  for (int i = 0; i < keys.size(); ++i) keys[i] = i + 1;
+  setRows(keys, m_result);
+}
+
+std::optional<QVector<QVariant>> Query::fetchRow(qint64 key) {
+  if (key < 1 || key > m_result.size()) return std::nullopt;
+  return m_result[key - 1];
+}
+
+bool Query::runAlterAdd() {
+  static const QRegularExpression re(
+      QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\"[^\"]+\"|\\S+)\\s+ADD\\s+(?:COLUMN\\s+)?(\"[^\"]+\"|\\w+)\\s+(.+?)\\s*;?\\s*$"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  const auto m = re.match(m_sql);
+  if (!m.hasMatch()) return false;
+  auto unquote = [](QString s) {
+    if (s.startsWith(QLatin1Char('"')) && s.endsWith(QLatin1Char('"')) && s.size() >= 2) s = s.mid(1, s.size() - 2);
+    return s;
+  };
+  Database& db = requireDatabase();
+  db.addColumn(unquote(m.captured(1)), unquote(m.captured(2)), m.captured(3).simplified());
+  if (db.inTransaction()) db.noteWrite();
+  return true;
+}
+
+void Query::execSql() {
+  if (active()) close();
+  m_rowsAffected = 0;
+  if (runAlterAdd()) return;
+  QSqlQuery q = run();
+  m_rowsAffected = q.numRowsAffected();
+  q.finish();
+  Database& db = *database();
+  if (db.inTransaction()) db.noteWrite();
+  static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|DROP|ALTER)\\b"), QRegularExpression::CaseInsensitiveOption);
+  if (ddl.match(m_sql).hasMatch()) db.invalidateSchema();
+}
+
+std::unique_ptr<Query> Query::openNew(Database& db, const QString& sql) {
+  auto q = std::make_unique<Query>();
+  q->setDatabase(&db);
+  q->setSql(sql);
+  q->open();  // on failure the unique_ptr frees the query as the exception passes
+  return q;
+}
+
+std::unique_ptr<Query> Query::openNew(const QString& alias, const QString& sql) {
+  auto q = std::make_unique<Query>();
+  q->setDatabaseName(alias);
+  q->setSql(sql);
+  q->open();
+  return q;
+}
+
+}  // namespace zelvo::db

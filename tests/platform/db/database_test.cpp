@@ -1,0 +1,255 @@
+// Database files, schema support, aliases, transactions and locking.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "platform/db/query.h"
+#include "platform/db/registryaliasstore.h"
+#include "platform/db/session.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/registry/registry.h"
+#include "tests/platform/db/dbfixture.h"
+
+using namespace zelvo::db;
+using namespace zelvo::db::test;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// A valid SQLite file made by some other program.
+void writeForeignSqlite(const QString& path) {
+  {
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+    other.setDatabaseName(path);
+    ASSERT_TRUE(other.open());
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec("CREATE TABLE notes (x TEXT)"));
+    ASSERT_TRUE(q.exec("INSERT INTO notes VALUES ('hallo')"));
+  }
+  QSqlDatabase::removeDatabase("foreign");
+}
+
+}  // namespace
+
+TEST_F(DbTest, CreatedSchemaHasEveryStoredFieldWithItsTypeAndNamedIndexes) {
+  const TableInfo& kids = db->tableInfo("kinderen.DB");
+  ASSERT_EQ(kids.columns.size(), 6);  // NR is stored although no component declares it
+  EXPECT_EQ(kids.autoIncColumn, "NR");
+  EXPECT_EQ(kids.column("voorletters")->type, FieldType::String);
+  EXPECT_EQ(kids.column("VOORLETTERS")->size, 4);
+  EXPECT_EQ(kids.column("GEBOORTEDATUM")->type, FieldType::Date);
+  ASSERT_NE(kids.index("INDEX_KINDEREN"), nullptr);
+  EXPECT_TRUE(kids.index("Index_Kinderen")->caseInsensitive);
+  EXPECT_EQ(kids.index("ID")->fields, QStringList{"ID"});
+  // Two tables may carry an index of the same name.
+  EXPECT_NE(db->tableInfo("Totarbeid").index("Index_Totalen"), nullptr);
+  // Calculated fields are not stored.
+  EXPECT_EQ(db->tableInfo("Belplichtige").column("CalcImportedPGA"), nullptr);
+  EXPECT_EQ(db->tableInfo("Belplichtige").column("HONORARIUM")->type, FieldType::Currency);
+  EXPECT_EQ(db->integrityCheck(), "ok");
+}
+
+TEST(DatabaseFile, OpeningNeverCreatesAndRefusesFilesThatAreNotOurs) {
+  const QString folder = zelvo::test::freshDir("dbfiles");
+  // A missing file is not created by opening.
+  const QString missing = Database::fileInFolder(folder);
+  try {
+    Database d(missing);
+    FAIL();
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.kind(), DbError::Kind::NotFound);
+  }
+  EXPECT_FALSE(QFile::exists(missing));
+  // A folder that does not exist.
+  try {
+    Database d(folder + "/nergens/" + Database::FileName);
+    FAIL();
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.kind(), DbError::Kind::Unreachable);
+  }
+
+  // A text file, a foreign SQLite file, an empty file and a damaged database of
+  // ours: each is refused with the engine's reason and left byte for byte.
+  const QString text = folder + "/text.sqlite";
+  writeFile(text, QByteArray("Dit is geen database maar een briefje.\n").repeated(200));
+  const QString foreign = folder + "/foreign.sqlite";
+  writeForeignSqlite(foreign);
+  const QString empty = folder + "/empty.sqlite";
+  writeFile(empty, QByteArray());
+  const QString damaged = folder + "/damaged.sqlite";
+  {
+    Database d(damaged, Database::OpenMode::Create);
+    d.createTables(allDefs());
+  }
+  QByteArray bytes = fileBytes(damaged);
+  ASSERT_GT(bytes.size(), 4096);
+  for (int i = 100; i < 4096; ++i) bytes[i] = char(0xA5);  // the schema page, after the header
+  writeFile(damaged, bytes);
+
+  struct Case {
+    QString path;
+    const char* reason;
+  } cases[] = {{text, "file is not a database"},
+               {foreign, "not a database of this program"},
+               {empty, "not a database of this program"},
+               {damaged, "malformed"}};
+  for (const Case& c : cases) {
+    const QByteArray before = fileBytes(c.path);
+    try {
+      Database d(c.path);
+      ADD_FAILURE() << "opened " << c.path.toStdString();
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.kind(), DbError::Kind::NotADatabase) << c.path.toStdString();
+      EXPECT_TRUE(e.message().contains(c.reason)) << e.message().toStdString();
+    }
+    EXPECT_EQ(fileBytes(c.path), before) << c.path.toStdString();
+    EXPECT_FALSE(QFile::exists(c.path + "-journal"));
+  }
+  // Creating over an existing file is refused too.
+  EXPECT_THROW(Database(foreign, Database::OpenMode::Create), DbError);
+}
+
+TEST_F(DbTest, UpdateToolAddsExactlyTheMissingColumns) {
+  // An older database: the children table without the co-parenting columns.
+  TableDef older = childrenDef();
+  older.name = "KinderenOud";
+  older.fields.removeLast();
+  db->createTable(older);
+  TableDef current = childrenDef();
+  current.name = "KinderenOud";
+  current.fields << fd("Onder_17_Box3_CoOudersch", FieldType::Float);
+  const QList<FieldDef> missing = db->missingColumns(current);
+  ASSERT_EQ(missing.size(), 2);
+  EXPECT_EQ(missing[0].name, "CoOuderschap");
+  EXPECT_EQ(missing[1].name, "Onder_17_Box3_CoOudersch");
+
+  // The tool's own statements: look, then add with its types.
+  Query q;
+  q.setDatabase(db.get());
+  q.setSql("SELECT * FROM \"KinderenOud.DB\"");
+  q.open();
+  EXPECT_EQ(q.findField("CoOuderschap"), nullptr);
+  q.close();
+  q.setSql(QStringList{"ALTER TABLE \"KinderenOud.DB\" ", "ADD CoOuderschap CHAR(1)"});
+  q.execSql();
+  q.setSql(QStringList{"ALTER TABLE \"KinderenOud.DB\" ", "ADD Onder_17_Box3_CoOudersch NUMERIC"});
+  q.execSql();
+  q.setSql(QStringList{"ALTER TABLE \"Totarbeid.DB\" ", "ADD BONUS MONEY"});
+  q.execSql();
+  EXPECT_TRUE(db->missingColumns(current).isEmpty());
+  EXPECT_EQ(db->tableInfo("KinderenOud").column("CoOuderschap")->size, 1);
+  EXPECT_EQ(db->tableInfo("KinderenOud").column("Onder_17_Box3_CoOudersch")->type, FieldType::Float);
+  EXPECT_EQ(db->tableInfo("Totarbeid").column("BONUS")->type, FieldType::Currency);
+  // A second run finds the column and adds nothing; adding it again is refused by the engine.
+  q.setSql("SELECT * FROM \"KinderenOud.DB\"");
+  q.open();
+  EXPECT_NE(q.findField("CoOuderschap"), nullptr);
+  q.close();
+  EXPECT_THROW(db->addColumn("KinderenOud", "CoOuderschap", "CHAR(1)"), DbError);
+  EXPECT_THROW(db->addColumn("KinderenOud", "Iets", "GEHEIM(3)"), DbError);
+}
+
+TEST(Aliases, RegistryStoreKeepsFolderUnderTheSharedKeyAndSessionUsesIt) {
+  RegistryAliasStore store;
+  const QString folder = zelvo::test::freshDir("alias");
+  store.setPath("ZELVO11", folder);
+  {
+    zelvo::registry::Registry reg(zelvo::registry::Root::LocalMachine);
+    ASSERT_TRUE(reg.openKeyReadOnly("\\Software\\Zelvo\\DatabaseAliases\\ZELVO11"));
+    EXPECT_EQ(reg.readString("Path"), folder);
+  }
+  EXPECT_EQ(store.path("zelvo11"), folder);
+  EXPECT_TRUE(store.names().contains("ZELVO11"));
+  EXPECT_EQ(store.path("ZELVO10"), "");
+  EXPECT_TRUE(store.remove("ZELVO11"));
+  EXPECT_FALSE(store.remove("ZELVO11"));
+  EXPECT_EQ(store.path("ZELVO11"), "");
+
+  Session& s = Session::instance();
+  s.setAliasStore(std::make_unique<MemoryAliasStore>());
+  EXPECT_EQ(s.aliasPath("ZELVO11"), "");
+  EXPECT_THROW(s.database("ZELVO11"), DbError);
+  s.createAlias("ZELVO11", folder);
+  EXPECT_EQ(s.aliasPath("zelvo11"), folder);
+  EXPECT_THROW(s.database("ZELVO11"), DbError);  // no database in the folder yet
+  s.createDatabase("ZELVO11").createTables(allDefs());
+  Table t("Tbl_BelPlichtige");
+  t.setDatabaseName("ZELVO11");
+  t.setTableDef(clientsDef());
+  t.open();
+  EXPECT_TRUE(t.isEmpty());
+  t.close();
+  s.deleteAlias("ZELVO11");
+  s.deleteAlias("ZELVO11");  // an unknown alias is no error
+  EXPECT_FALSE(s.hasAlias("ZELVO11"));
+  s.setAliasStore(nullptr);
+}
+
+TEST_F(DbTest, NamedTransactionCommitsOrRollsBackWhole) {
+  Table t("T");
+  t.setDatabase(db.get());
+  t.setTableDef(totalsDef());
+  t.open();
+  {
+    Transaction tx(*db, "Klant aanmaken");
+    for (int id : {1, 2}) {
+      t.append();
+      t.fieldByName("ID").setAsInteger(id);
+      t.post();
+    }
+    tx.commit();
+  }
+  EXPECT_EQ(t.recordCount(), 2);
+  {
+    Transaction tx(*db, "Klant verwijderen");
+    t.first();
+    t.deleteRecord();
+    EXPECT_EQ(t.recordCount(), 1);
+    // no commit: the scope ends and everything since the start is undone
+  }
+  EXPECT_EQ(t.recordCount(), 2);  // the buffer was read again after the rollback
+  // A failing part makes the whole action roll back.
+  {
+    Transaction outer(*db, "Import");
+    t.append();
+    t.fieldByName("ID").setAsInteger(3);
+    t.post();
+    {
+      Transaction inner(*db, "Deel");
+    }  // ends without commit
+    EXPECT_THROW(outer.commit(), DbError);
+  }
+  EXPECT_EQ(t.recordCount(), 2);
+  EXPECT_FALSE(db->inTransaction());
+}
+
+TEST_F(DbTest, LockHeldByAnotherUserGivesTheBusyMessage) {
+  Database other(path, Database::OpenMode::Existing, 200);
+  Table t("T");
+  t.setDatabase(&other);
+  t.setTableDef(totalsDef());
+  t.open();
+  db->beginTransaction("Lang werk");  // the first user holds the write lock
+  t.append();
+  t.fieldByName("ID").setAsInteger(7);
+  try {
+    t.post();
+    FAIL();
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.kind(), DbError::Kind::Busy);
+    EXPECT_TRUE(e.message().startsWith("De database is bezet door een andere gebruiker")) << e.message().toStdString();
+  }
+  EXPECT_EQ(t.state(), DataSetState::Insert);  // the input is kept for another try
+  db->commitTransaction();
+  t.post();
+  EXPECT_EQ(t.fieldByName("ID").asInteger(), 7);
+}
