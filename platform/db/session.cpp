@@ -7,8 +7,11 @@
 namespace zelvo::db {
 
 Session& Session::instance() {
-  static Session session;
-  return session;
+  // Never destroyed: at process exit Qt's SQL driver globals may already be
+  // gone, and closing a database then would crash. Programs call closeAll()
+  // before they end; the operating system reclaims the rest.
+  static Session* session = new Session;
+  return *session;
 }
 
 AliasStore& Session::aliases() {

@@ -1,0 +1,36 @@
+// The data module the program makes right after the main window.
+#include "mainprogram/shell/hoofddiensten.h"
+
+#ifdef ZELVO_HAS_DATAMODULE
+#include "mainprogram/engine/datamodule/gegevens.h"
+#endif
+
+namespace zelvo::shell {
+
+#ifdef ZELVO_HAS_DATAMODULE
+namespace {
+
+class Module : public Gegevensmodule {
+public:
+  explicit Module(DataModuleHooks hooks) : module_(std::move(hooks)) {}
+  void PostTabellen() override { module_.PostTabellen(); }
+  void PostAndCloseTables() override { module_.PostAndCloseTables(); }
+
+private:
+  TDataModule1 module_;
+};
+
+}  // namespace
+
+GegevensmoduleMaker standaardGegevensmodule(const HoofdDiensten& diensten) {
+  return [vraag = diensten.vraagDatabaseMap]() -> std::unique_ptr<Gegevensmodule> {
+    DataModuleHooks hooks;
+    if (vraag) hooks.askDatabaseFolder = [vraag] { vraag(nullptr); };
+    return std::make_unique<Module>(std::move(hooks));
+  };
+}
+#else
+GegevensmoduleMaker standaardGegevensmodule(const HoofdDiensten&) { return {}; }
+#endif
+
+}  // namespace zelvo::shell

@@ -1,0 +1,46 @@
+#pragma once
+// What the main window needs from outside: the database aliases, the folder
+// dialog, the screen, the program's folder and the data module. The program
+// binds the real services; tests put their own in.
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace zelvo::shell {
+
+// The part of the data module that the main window's life needs.
+class Gegevensmodule {
+public:
+  virtual ~Gegevensmodule() = default;
+  virtual void PostTabellen() = 0;
+  virtual void PostAndCloseTables() = 0;
+};
+
+struct HoofdDiensten {
+  // The folder of an alias; empty when it has none.
+  std::function<QString(const QString& alias)> aliasMap;
+  // Deletes and adds the alias on the folder; throws with the layer's message.
+  std::function<void(const QString& alias, const QString& folder)> maakAlias;
+  // Asks the user for the database folder (next to the splash window).
+  std::function<QString(QWidget* splash)> vraagDatabaseMap;
+  // The user's application-data folder.
+  std::function<QString()> applicatieData;
+  std::function<QString()> programmaMap;
+  std::function<QSize()> schermGrootte;
+  std::function<int()> kleurDiepte;
+  std::function<int()> schaalFactor;
+  // How long the closing hint stays (milliseconds).
+  int sluitHintMs = 2000;
+};
+
+// The program's own services.
+HoofdDiensten standaardDiensten();
+
+// Makes the data module after the main window; empty until one is bound.
+using GegevensmoduleMaker = std::function<std::unique_ptr<Gegevensmodule>()>;
+GegevensmoduleMaker standaardGegevensmodule(const HoofdDiensten& diensten);
+
+}  // namespace zelvo::shell

@@ -1,0 +1,150 @@
+// The main window's widgets: toolbar, pages with their status bars, menu.
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "mainprogram/shell/common/colours.h"
+#include "mainprogram/shell/common/statushelpers.h"
+#include "mainprogram/shell/common/statuspanelbar.h"
+#include "mainprogram/shell/hoofdvenster.h"
+
+namespace zelvo::shell {
+
+namespace {
+
+struct PaginaOpzet {
+  const char* naam;
+  const char* tab;
+  const char* statusBar;
+  std::initializer_list<const char*> panelen;  // side by side, filling the page
+};
+
+// Pages by index: 0 taxpayer, 1 partner, 2 children, 3 premium liability,
+// 4 questions, 5 overview.
+const PaginaOpzet kPaginas[6] = {
+    {"TabSheet_BelastingPlichtige", " Belastingpl.", "StatusBar_Belpl", {"Panel_Belpl"}},
+    {"TabSheet_Partner", " Partner", "StatusBar_Partner", {"Panel_Partner"}},
+    {"TabSht_Kinderen", " Kinderen", "StatusBar_Kinderen", {""}},
+    {"TabSheet_Diversen", "Premieplicht", "StatusBar_Hoofd_Diversen", {"Panel_Diversen"}},
+    {"TabSheet_Vragen", "Vragen", "StatusBar_Vragen", {"Panel_Vragen"}},
+    {"TabSheet_HoofdMenu", " Hoofdmenu", "StatusBar_Menu", {"Panel_Overzicht1", "Panel_Overzicht2"}},
+};
+
+QAction* maakActie(QMenu* menu, const char* naam, const QString& tekst) {
+  QAction* action = menu->addAction(tekst);
+  action->setObjectName(QLatin1String(naam));
+  return action;
+}
+
+}  // namespace
+
+void TFrm_Hoofd::bouwVenster() {
+  setObjectName(QStringLiteral("Frm_Hoofd"));
+  QFont f = font();
+  f.setPointSize(8);
+  setFont(f);
+
+  ToolBar1 = new QToolBar(this);
+  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  ToolBar1->setMovable(false);
+  ToolBar1->setFloatable(false);
+  ToolBar1->setIconSize(QSize(32, 32));
+  addToolBar(Qt::TopToolBarArea, ToolBar1);
+
+  SpeedButton10 = new QToolButton(ToolBar1);
+  SpeedButton10->setObjectName(QStringLiteral("SpeedButton10"));
+  SpeedButton10->setToolTip(QStringLiteral("Afsluiten programma"));
+  SpeedButton10->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  SpeedButton10->setAutoRaise(true);
+  SpeedButton10->setFixedSize(40, 40);
+  ToolBar1->addWidget(SpeedButton10);
+  connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
+
+  bouwPaginas();
+  bouwMenu();
+}
+
+void TFrm_Hoofd::bouwPaginas() {
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setTabPosition(QTabWidget::South);
+  PageControl1->setDocumentMode(true);
+  setCentralWidget(PageControl1);
+
+  for (int i = 0; i < 6; ++i) {
+    const PaginaOpzet& opzet = kPaginas[i];
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QLatin1String(opzet.naam));
+    auto* kolom = new QVBoxLayout(pagina);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+
+    auto* rij = new QHBoxLayout;
+    rij->setContentsMargins(0, 0, 0, 0);
+    rij->setSpacing(2);
+    for (const char* naam : opzet.panelen) {
+      auto* panel = new QFrame(pagina);
+      panel->setObjectName(QLatin1String(naam));
+      panel->setFrameShape(QFrame::NoFrame);
+      setControlColour(panel, windowsColour(kKleurPagina));
+      rij->addWidget(panel, 1);
+    }
+    kolom->addLayout(rij, 1);
+
+    auto* bar = new StatusPanelBar(4, pagina);
+    bar->setObjectName(QLatin1String(opzet.statusBar));
+    kolom->addWidget(bar);
+    // The first three panels follow the window's width.
+    connect(bar, &StatusPanelBar::resized, this, [this, bar] { SizeStatusPanels(this, bar); });
+
+    PageControl1->addTab(pagina, QString::fromUtf8(opzet.tab));
+    paginas[static_cast<std::size_t>(i)] = pagina;
+    statusBars[static_cast<std::size_t>(i)] = bar;
+  }
+  StatusBar_Belpl = statusBars[0];
+}
+
+void TFrm_Hoofd::bouwMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+
+  Aangifte1 = bar->addMenu(QStringLiteral("&Aangifte"));
+  Aangifte1->setObjectName(QStringLiteral("Aangifte1"));
+  Afsluiten1 = maakActie(Aangifte1, "Afsluiten1", QStringLiteral("Afsluiten"));
+  Afsluiten1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+  connect(Afsluiten1, &QAction::triggered, this, [this] { Afsluiten1Click(); });
+
+  Beheer1 = bar->addMenu(QStringLiteral("Beheer"));
+  Beheer1->setObjectName(QStringLiteral("Beheer1"));
+  Scherm1 = Beheer1->addMenu(QStringLiteral("Scherm"));
+  Scherm1->setObjectName(QStringLiteral("Scherm1"));
+  connect(Scherm1, &QMenu::aboutToShow, this, [this] { Scherm1Click(); });
+  Menu_Grootscherm = maakActie(Scherm1, "Menu_Grootscherm", QStringLiteral("Groot"));
+  Menu_Middelgroot = maakActie(Scherm1, "Menu_Middelgroot", QStringLiteral("Middel"));
+  Menu_Kleinscherm = maakActie(Scherm1, "Menu_Kleinscherm", QStringLiteral("Klein"));
+  for (QAction* a : {Menu_Grootscherm, Menu_Middelgroot, Menu_Kleinscherm}) a->setCheckable(true);
+  connect(Menu_Grootscherm, &QAction::triggered, this, [this] { Menu_GrootschermClick(); });
+  connect(Menu_Middelgroot, &QAction::triggered, this, [this] { Menu_MiddelgrootClick(); });
+  connect(Menu_Kleinscherm, &QAction::triggered, this, [this] { Menu_KleinschermClick(); });
+
+  Extra1 = bar->addMenu(QStringLiteral("Extra"));
+  Extra1->setObjectName(QStringLiteral("Extra1"));
+  LaptopMenuItem = maakActie(Extra1, "LaptopMenuItem", QStringLiteral("Laptop-uitwisseling"));
+  LaptopMenuItem->setEnabled(false);
+  connect(LaptopMenuItem, &QAction::triggered, this, [this] { LaptopMenuItemClick(); });
+
+  Wissel1 = bar->addMenu(QStringLiteral("Wissel"));
+  Wissel1->setObjectName(QStringLiteral("Wissel1"));
+  Belastigplichtige1 = maakActie(Wissel1, "Belastigplichtige1", QStringLiteral("Belastingplichtige"));
+  Belastigplichtige1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+  Belastigplichtige1->setCheckable(true);
+}
+
+}  // namespace zelvo::shell
