@@ -36,49 +36,42 @@ void Table::setTableDef(const TableDef& def) {
 
 // ---- order, filter, link --------------------------------------------------
 
+void Table::rangeChanged(bool keepRecord) {
+  invalidateSql();
+  if (!active()) return;
+  checkBrowseMode();
+  rebuildSql();
+  if (keepRecord) {
+    // Another order shows the same rows: stay on the record.
+    reloadAndPosition(currentKey() ? std::optional<qint64>(currentKey()) : std::nullopt, 0);
+  } else {
+    // Another filter shows other rows: start at the first.
+    reloadAndPosition(std::nullopt, 0);
+    runEvent(afterScroll);
+  }
+}
+
 void Table::setIndexName(const QString& indexName) {
   m_indexName = indexName;
   m_indexFieldNames.clear();
-  invalidateSql();
-  if (active()) {
-    checkBrowseMode();
-    rebuildSql();
-    reloadAndPosition(currentKey() ? std::optional<qint64>(currentKey()) : std::nullopt, 0);
-  }
+  rangeChanged(true);
 }
 
 void Table::setIndexFieldNames(const QString& fieldNames) {
   m_indexFieldNames = fieldNames;
   m_indexName.clear();
-  invalidateSql();
-  if (active()) {
-    checkBrowseMode();
-    rebuildSql();
-    reloadAndPosition(currentKey() ? std::optional<qint64>(currentKey()) : std::nullopt, 0);
-  }
+  rangeChanged(true);
 }
 
 void Table::setFilter(const QString& expression) {
   m_filter = expression;
-  invalidateSql();
-  if (active()) {
-    checkBrowseMode();
-    rebuildSql();
-    reloadAndPosition(std::nullopt, 0);
-    runEvent(afterScroll);
-  }
+  rangeChanged(false);
 }
 
 void Table::setFiltered(bool on) {
   if (on == m_filtered) return;
   m_filtered = on;
-  invalidateSql();
-  if (active()) {
-    checkBrowseMode();
-    rebuildSql();
-    reloadAndPosition(std::nullopt, 0);
-    runEvent(afterScroll);
-  }
+  rangeChanged(false);
 }
 
 void Table::setMasterSource(DataSource* source) {

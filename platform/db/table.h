@@ -84,6 +84,8 @@ private:
 
   void rebuildSql();
   void invalidateSql();
+  // After a change of order or filter: rebuild the statement and re-read.
+  void rangeChanged(bool keepRecord);
   QString orderBy();
   QStringList linkColumns() const;
   bool linkActive() const;
