@@ -1,9 +1,12 @@
 #include "mainprogram/engine/datamodule/calcdriver.h"
 
 #include <exception>
+#include <optional>
 #include <type_traits>
 
 #include "mainprogram/engine/datamodule/gegevens.h"
+#include "platform/db/database.h"
+#include "platform/db/transaction.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/exceptions.h"
 #include "platform/ui/guard.h"
@@ -275,6 +278,11 @@ void writeBack(db::Table& t, std::initializer_list<Amount> amounts, int clientId
 }  // namespace
 
 void HoofdBerekeningDriver::applyWriteBacks(const CalcResult& r, int clientId) {
+  // The stored amounts of one run are one action: all of them or none, and
+  // one commit to disk instead of one per table.
+  db::Database* database = m_dm.Tbl_TotPga->database();
+  std::optional<db::Transaction> action;
+  if (database && !database->inTransaction()) action.emplace(*database, QStringLiteral("Berekende bedragen"));
   if (r.pBerekend.geschreven)
     writeBack(*m_dm.TableP_Berekend,
               {{"TBU_Inkomen", r.pBerekend.TBU_Inkomen}, {"TBU_Teruggave", r.pBerekend.TBU_Teruggave}}, clientId);
@@ -290,6 +298,7 @@ void HoofdBerekeningDriver::applyWriteBacks(const CalcResult& r, int clientId) {
   if (r.bBerekend.geschreven)
     writeBack(*m_dm.TableB_Berekend,
               {{"TBU_Inkomen", r.bBerekend.TBU_Inkomen}, {"TBU_Teruggave", r.bBerekend.TBU_Teruggave}}, clientId);
+  if (action) action->commit();
 }
 
 }  // namespace zelvo
