@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStringList>
 #include <memory>
+#include <ostream>
 
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
@@ -16,6 +17,14 @@
 #include "platform/db/session.h"
 #include "platform/ui/scripteddialogs.h"
 #include "tests/support/temp_env.h"
+
+namespace zelvo {
+
+// Amounts in failure messages as "1234,5600". Every test file of this binary
+// includes this header, so all of them print amounts the same way.
+inline void PrintTo(const Currency& c, std::ostream* os) { *os << c.toPlainString().toStdString(); }
+
+}  // namespace zelvo
 
 namespace zelvo::test {
 
