@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -13,6 +14,7 @@
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/base/datefuncs.h"
 #include "mainprogram/engine/settings/regsettings.h"
+#include "mainprogram/shell/common/inputexception.h"
 #include "mainprogram/shell/common/screenpresets.h"
 #include "mainprogram/shell/common/statuspanelbar.h"
 #include "mainprogram/shell/hoofdinstellingen.h"
@@ -21,6 +23,7 @@
 #include "platform/core/appservices.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/guardedapplication.h"
 
 namespace zelvo::shell {
 
@@ -61,6 +64,23 @@ void TFrm_Hoofd::FormCreate() {
   if (!waitCursor_) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     waitCursor_ = true;
+  }
+
+  // The process-wide exception handler: a bad value typed into a control of
+  // this window is cleared and marked red; anything else gets the standard
+  // message of the application object.
+  if (auto* app = qobject_cast<ui::GuardedApplication*>(QCoreApplication::instance())) {
+    QPointer<TFrm_Hoofd> self(this);
+    app->setExceptionHandler([self](QObject*, std::exception_ptr error) {
+      if (!self) return false;
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& e) {
+        return HandleInputException(self, e);
+      } catch (...) {
+        return false;
+      }
+    });
   }
 
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Zelvo IB ") + Belastingjaar);

@@ -587,4 +587,10 @@ void DataSet::notifyUpdateData() {
   for (DataSource* s : sources) s->notifyUpdateData();
 }
 
+QVector<QVariant> DataSet::bufferedRow(int index) {
+  if (index < 0 || index >= m_keys.size()) return {};
+  if (index < m_rows.size() && !m_rows[index].isEmpty()) return m_rows[index];
+  return fetchRow(m_keys[index]).value_or(QVector<QVariant>());
+}
+
 }  // namespace zelvo::db

@@ -120,6 +120,12 @@ public:
   // a failed calculation leaves its fields cleared).
   const QString& lastCalcError() const { return m_lastCalcError; }
 
+  // A read-only view of the buffered range, for grids that show every row
+  // without moving the cursor: the row keys in order, and a row's stored
+  // values (fetched when not buffered yet; no event runs, nothing is posted).
+  const QVector<qint64>& bufferedKeys() const { return m_keys; }
+  QVector<QVariant> bufferedRow(int index);
+
   // Used by fields and the database.
   QVariant fieldValue(const Field& field) const;
   void setFieldValue(Field& field, const QVariant& storage);

@@ -12,6 +12,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   } catch (...) {
     const std::exception_ptr error = std::current_exception();
     try {
+      if (m_handler && m_handler(receiver, error)) return false;
       QString subject = receiver ? receiver->objectName() : QString();
       if (subject.isEmpty() && receiver) subject = QString::fromLatin1(receiver->metaObject()->className());
       reportException(subject, error);

@@ -4,6 +4,7 @@
 
 #include "mainprogram/engine/datamodule/calcdriver.h"
 #include "mainprogram/engine/datamodule/moduleroutines.h"
+#include "mainprogram/engine/rules/recordrules.h"
 #include "mainprogram/engine/tables/components.h"
 #include "mainprogram/engine/tables/tabledefs.h"
 #include "platform/ui/dialogs.h"
@@ -112,6 +113,8 @@ void TDataModule1::buildComponents() {
   // One calculation for both totals tables: neither computes inside the other.
   Tbl_B_EindTotalen->setCalcGroup(QStringLiteral("HoofdBerekening"));
   Tbl_P_EindTotalen->setCalcGroup(QStringLiteral("HoofdBerekening"));
+  // The record rules of the client, children and premium-period tables.
+  InstallRecordRules(*this);
 
   FBerekening = std::make_unique<HoofdBerekeningDriver>(*this);
 

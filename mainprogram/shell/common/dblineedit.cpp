@@ -7,8 +7,7 @@
 
 namespace zelvo::shell {
 
-TDBLineEdit::TDBLineEdit(QWidget* parent) : QLineEdit(parent) {
-  setProperty("dataAware", true);
+TDBLineEdit::TDBLineEdit(QWidget* parent) : TDBEdit(parent) {
   watchParent();
 }
 
@@ -109,7 +108,7 @@ bool TDBLineEdit::event(QEvent* event) {
     case QEvent::ParentChange: watchParent(); break;
     default: break;
   }
-  const bool result = QLineEdit::event(event);
+  const bool result = TDBEdit::event(event);
   switch (event->type()) {
     // The line follows the edit: the parent repaints where it was and where it is.
     case QEvent::Move:
@@ -122,7 +121,7 @@ bool TDBLineEdit::event(QEvent* event) {
 }
 
 bool TDBLineEdit::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != watched_ || event->type() != QEvent::Paint) return QLineEdit::eventFilter(watched, event);
+  if (watched != watched_ || event->type() != QEvent::Paint) return TDBEdit::eventFilter(watched, event);
   // The parent paints itself first; then every summing edit on it draws its
   // line and sign on top. Whichever edit's filter runs first does them all, so
   // each is drawn once however many there are.

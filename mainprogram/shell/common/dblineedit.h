@@ -1,19 +1,20 @@
 #pragma once
-// An amount edit that draws, on its parent's surface, a summing line below
-// itself and a sign (such as "+") to its right, as on a paper calculation
-// where the amount is the last one before the total.
+// A data-aware amount edit that draws, on its parent's surface, a summing
+// line below itself and a sign (such as "+") to its right, as on a paper
+// calculation where the amount is the last one before the total.
 #include <QColor>
 #include <QLine>
-#include <QLineEdit>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+
+#include "mainprogram/shell/common/dbedit.h"
 
 class QPainter;
 
 namespace zelvo::shell {
 
-class TDBLineEdit : public QLineEdit {
+class TDBLineEdit : public TDBEdit {
   Q_OBJECT
   Q_PROPERTY(int LineAfstand READ lineAfstand WRITE setLineAfstand)
   Q_PROPERTY(QString Sign READ sign WRITE setSign)
@@ -50,10 +51,6 @@ public:
   // Where the line and the sign go, in the parent's coordinates.
   QLine summingLine() const;
   QPoint signPosition() const;
-
-  // The binding to a field of a data source is set up by the data-aware
-  // widgets; until then the edit holds its text itself. It counts as a
-  // data-aware edit for the input-error recovery.
 
 protected:
   bool event(QEvent* event) override;

@@ -2,12 +2,18 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <typeinfo>
 
 #include "mainprogram/shell/common/colours.h"
+#include "mainprogram/shell/common/dbedit.h"
+#include "mainprogram/shell/common/dbgrid.h"
+#include "mainprogram/shell/common/dbmemo.h"
 #include "mainprogram/shell/common/inputerrors.h"
 #include "platform/ui/exceptions.h"
+#include "platform/ui/guard.h"
 
 namespace zelvo::shell {
 
@@ -31,7 +37,13 @@ bool isBaseException(const std::exception& error) {
 }
 
 void clearAndMarkRed(QWidget* control) {
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->clear();
+  // A bound edit empties its field with its text.
+  if (auto* dbEdit = qobject_cast<TDBEdit*>(control))
+    dbEdit->clearField();
+  else if (auto* memo = qobject_cast<TDBMemo*>(control))
+    memo->clearField();
+  else if (auto* edit = qobject_cast<QLineEdit*>(control))
+    edit->clear();
   setControlColour(control, windowsColour(kKleurBelastingplichtige));
 }
 
@@ -60,7 +72,6 @@ bool HandleInputException(QWidget* form, const std::exception& error) {
   const ActiveControlKind kind = classifyActiveControl(active);
 
   if (isInputError(error) && (kind == ActiveControlKind::GridEditor || kind == ActiveControlKind::DataEdit)) {
-    // A data edit's field empties with its text once it is bound.
     clearAndMarkRed(active);
     handled = true;
   }
@@ -68,9 +79,14 @@ bool HandleInputException(QWidget* form, const std::exception& error) {
   if (kind == ActiveControlKind::Grid) {
     auto* grid = static_cast<QAbstractItemView*>(active);
     try {
-      if (QWidget* editor = openEditor(grid)) clearAndMarkRed(editor);
-      const QModelIndex current = grid->currentIndex();
-      if (current.isValid() && grid->model()) grid->model()->setData(current, QVariant(), Qt::EditRole);
+      QWidget* editor = openEditor(grid);
+      if (editor) clearAndMarkRed(editor);
+      if (auto* dbGrid = qobject_cast<TDBGrid*>(grid)) {
+        dbGrid->clearSelectedField();
+      } else {
+        const QModelIndex current = grid->currentIndex();
+        if (current.isValid() && grid->model()) grid->model()->setData(current, QVariant(), Qt::EditRole);
+      }
     } catch (...) {
       // The cell could not be cleared: the grid stays as it is.
     }
@@ -79,6 +95,27 @@ bool HandleInputException(QWidget* form, const std::exception& error) {
 
   if (isBaseException(error)) return false;
   return handled;
+}
+
+void reportRefusedInput(QWidget* control, std::exception_ptr error) {
+  if (!control || !error) return;
+  QPointer<QWidget> target(control);
+  QTimer::singleShot(0, control, [target, error] {
+    if (!target) return;
+    target->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(target.data())) edit->selectAll();
+    try {
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& e) {
+        if (HandleInputException(target->window(), e)) return;
+      } catch (...) {
+      }
+      ui::reportException(target->objectName(), error);
+    } catch (...) {
+      // Reporting failed as well; the event still ends here.
+    }
+  });
 }
 
 }  // namespace zelvo::shell

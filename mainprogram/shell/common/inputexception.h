@@ -20,9 +20,16 @@ ActiveControlKind classifyActiveControl(const QWidget* control);
 
 // True when the exception was dealt with; the caller shows it only when false.
 // An input error (DBEditError, ConversionError) in a grid editor or a data
-// edit clears that control; any exception while a grid has the focus clears
-// the grid's current cell. The base exception classes (a plain message) are
-// never reported as handled.
+// edit clears that control (a data-aware edit's field as well); any exception
+// while a grid has the focus clears the grid's current cell. The base
+// exception classes (a plain message) are never reported as handled.
 bool HandleInputException(QWidget* form, const std::exception& error);
+
+// A value a control could not write, seen inside the control's own event
+// (leaving it, committing a grid cell). Once that event is over the control
+// takes the focus back with its text kept for correction; then the failure
+// goes through HandleInputException and, when that did not deal with it, the
+// event guard's message (nothing for a silent abort).
+void reportRefusedInput(QWidget* control, std::exception_ptr error);
 
 }  // namespace zelvo::shell

@@ -10,23 +10,13 @@
 
 namespace zelvo::shell {
 
-std::optional<QString> TableStateText(db::DataSetState state) {
-  using db::DataSetState;
-  switch (state) {
-    case DataSetState::Inactive:
-    case DataSetState::SetKey: return QStringLiteral("Niet Actief");
-    case DataSetState::Browse: return QStringLiteral("Bladeren");
-    case DataSetState::Edit: return QStringLiteral("Wijzigen");
-    case DataSetState::Insert: return QStringLiteral("Invoegen");
-    case DataSetState::CalcFields: return QStringLiteral("Calc");
-  }
-  return std::nullopt;
-}
-
 void ShowTableState(StatusPanelBar* statusBar, db::DataSetState state) {
   if (!statusBar) return;
-  if (const auto text = TableStateText(state)) statusBar->setPanelText(0, *text);
+  const QString text = db::stateText(state);
+  if (!text.isEmpty()) statusBar->setPanelText(0, text);
 }
+
+void ShowTableState(StatusPanelBar* statusBar, const db::DataSet& table) { ShowTableState(statusBar, table.state()); }
 
 std::array<int, 3> statusPanelWidths(int formWidth) {
   return {formWidth / 8, formWidth / 3, formWidth / 7};

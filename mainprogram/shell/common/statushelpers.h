@@ -3,13 +3,13 @@
 // panel widths that follow the window, a progress bar inside panel 3.
 #include <QString>
 #include <array>
-#include <optional>
 
 class QProgressBar;
 class QRect;
 class QWidget;
 
 namespace zelvo::db {
+class DataSet;
 enum class DataSetState;
 }
 
@@ -17,12 +17,10 @@ namespace zelvo::shell {
 
 class StatusPanelBar;
 
-// "Niet Actief", "Bladeren", "Wijzigen", "Invoegen", "Calc"; a table whose key
-// is being set shows as inactive. Nothing for a state without a text, which
-// leaves the panel as it is.
-std::optional<QString> TableStateText(db::DataSetState state);
-
-// Writes the state's text into panel 0.
+// Writes the text of the table's state into panel 0: "Niet Actief",
+// "Bladeren", "Wijzigen", "Invoegen", "Calc"; a table whose key is being set
+// shows as inactive. A state without a text leaves the panel as it is.
+void ShowTableState(StatusPanelBar* statusBar, const db::DataSet& table);
 void ShowTableState(StatusPanelBar* statusBar, db::DataSetState state);
 
 // Widths of panels 0, 1 and 2 for a window `formWidth` wide: div 8, div 3, div 7.

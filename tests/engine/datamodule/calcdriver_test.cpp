@@ -150,6 +150,9 @@ TEST_F(CalcDriverTest, ResultsDoNotDependOnTheClientShownBefore) {
   dm->Tbl_BelPlichtige->edit();
   dm->Tbl_BelPlichtige->fieldByName("P_GEBOORTEDATUM").setAsDate(DateTime::fromYmd(1940, 2, 3));
   dm->Tbl_BelPlichtige->post();
+  // A fiscal partner over 64 without joint household gets the single-elderly
+  // flag, which the record rules warn about; the runs below must add nothing.
+  dialogs.clear();
   setAmount(dm->Tbl_B_EindTotalen, "ARBEID", 80000);
   setAmount(dm->Tbl_P_EindTotalen, "ARBEID", 12000);
   setAmount(dm->Tbl_B_TotArbeid, "ONDER_12", 1);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/ui/exceptions.h"
+#include "platform/ui/guardedapplication.h"
 #include "platform/ui/scripteddialogs.h"
 
 namespace zelvo::ui {
@@ -50,6 +51,37 @@ TEST(GuardedApplication, ExceptionFromAnEventHandlerIsShownAndTheEventEnds) {
   EXPECT_EQ(widget.keys, 4);
   ASSERT_EQ(shown.shown().size(), 2);
   EXPECT_EQ(shown.shown()[1].text, "Fout: QWidget\nOngeldige datum");
+}
+
+TEST(GuardedApplication, ProgramsOwnHandlerIsAskedFirst) {
+  auto* app = qobject_cast<GuardedApplication*>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  ScriptedDialogs shown;
+  DialogsScope scope(shown);
+  QObject* seen = nullptr;
+  // Deals with conversion errors only; anything else still gets the message.
+  app->setExceptionHandler([&](QObject* receiver, std::exception_ptr error) {
+    seen = receiver;
+    try {
+      std::rethrow_exception(error);
+    } catch (const Fout&) {
+      return true;
+    } catch (...) {
+      return false;
+    }
+  });
+  ThrowingWidget widget;
+  widget.setObjectName("DBEdit_Datum");
+  widget.show();
+  widget.onKey = [] { throw Fout("'31-02-2011' is geen geldige datum"); };
+  QTest::keyClick(&widget, Qt::Key_A);
+  EXPECT_EQ(seen, &widget);
+  EXPECT_TRUE(shown.shown().isEmpty());
+  widget.onKey = [] { throw std::runtime_error("schijf vol"); };
+  QTest::keyClick(&widget, Qt::Key_B);
+  ASSERT_EQ(shown.shown().size(), 1);
+  EXPECT_EQ(shown.shown()[0].text, "Fout: DBEdit_Datum\nschijf vol");
+  app->setExceptionHandler(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include "mainprogram/shell/common/fieldlink.h"
+
+#include "mainprogram/shell/common/inputerrors.h"
+#include "platform/db/dataset.h"
+#include "platform/db/dberror.h"
+#include "platform/db/field.h"
+
+namespace zelvo::shell {
+
+FieldLink::FieldLink(Control& control) : control_(control) {}
+
+FieldLink::~FieldLink() {
+  if (source_) source_->removeLink(this);
+}
+
+void FieldLink::setDataSource(db::DataSource* source) {
+  if (source == source_) return;
+  if (source_) source_->removeLink(this);
+  source_ = source;
+  if (source_) source_->addLink(this);
+  modified_ = false;
+  wasActive_ = dataSet() && dataSet()->active();
+  control_.editingChanged();
+  control_.showField();
+}
+
+void FieldLink::setFieldName(const QString& name) {
+  fieldName_ = name;
+  modified_ = false;
+  control_.editingChanged();
+  control_.showField();
+}
+
+db::DataSet* FieldLink::dataSet() const { return source_ ? source_->dataSet() : nullptr; }
+
+db::Field* FieldLink::field() const {
+  db::DataSet* ds = dataSet();
+  if (!ds || !ds->active() || fieldName_.isEmpty()) return nullptr;
+  return ds->findField(fieldName_);
+}
+
+bool FieldLink::editing() const {
+  const db::DataSet* ds = dataSet();
+  return ds && (ds->state() == db::DataSetState::Edit || ds->state() == db::DataSetState::Insert);
+}
+
+bool FieldLink::canModify() const {
+  const db::Field* f = field();
+  if (!f || f->readOnly() || f->isCalculated() || !dataSet()->canModify()) return false;
+  return editing() || (source_->autoEdit() && source_->enabled());
+}
+
+bool FieldLink::edit() {
+  if (!canModify()) return false;
+  return source_->edit();
+}
+
+void FieldLink::stateChanged(db::DataSet& ds) {
+  control_.editingChanged();
+  // Opened or closed: the fields are new or gone.
+  if (ds.active() != wasActive_) {
+    wasActive_ = ds.active();
+    modified_ = false;
+    control_.showField();
+  }
+}
+
+void FieldLink::recordChanged(db::DataSet&, db::Field* changed) {
+  if (changed && changed->name().compare(fieldName_, Qt::CaseInsensitive) != 0) return;
+  modified_ = false;
+  control_.showField();
+}
+
+void FieldLink::updateData(db::DataSet&) {
+  if (modified_) control_.writePendingInput();
+}
+
+void FieldLink::dataSourceGone(db::DataSource&) {
+  source_ = nullptr;
+  modified_ = false;
+  control_.editingChanged();
+  control_.showField();
+}
+
+void writeFieldText(db::Field& field, const QString& text) {
+  // Conversion first, so that a text that is no number or date is told apart
+  // from a value that converts but is refused.
+  try {
+    (void)field.toStorage(text.isEmpty() ? QVariant() : QVariant(text));
+  } catch (const db::DbError& e) {
+    if (e.kind() == db::DbError::Kind::InvalidValue) throw ConversionError(e.message());
+    throw;
+  }
+  field.setAsString(text);
+}
+
+}  // namespace zelvo::shell

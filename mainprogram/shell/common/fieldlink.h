@@ -1,0 +1,72 @@
+#pragma once
+// The binding of a data-aware control to one field of a data source's
+// dataset: it tells the control when to show the field again and when the
+// dataset starts or stops editing, and asks it for pending input before the
+// dataset posts or leaves the record.
+#include <QString>
+
+#include "platform/db/datasource.h"
+
+namespace zelvo::db {
+class Field;
+}
+
+namespace zelvo::shell {
+
+class FieldLink : public db::DataLink {
+public:
+  // What the control does when the link calls.
+  class Control {
+  public:
+    virtual ~Control() = default;
+    virtual void showField() = 0;        // another record, a refresh or this field's new value
+    virtual void editingChanged() = 0;   // the dataset went into or out of edit
+    virtual void writePendingInput() = 0;  // throws when the field refuses the input
+  };
+
+  explicit FieldLink(Control& control);
+  ~FieldLink() override;
+  FieldLink(const FieldLink&) = delete;
+  FieldLink& operator=(const FieldLink&) = delete;
+
+  void setDataSource(db::DataSource* source);
+  db::DataSource* dataSource() const { return source_; }
+  void setFieldName(const QString& name);
+  const QString& fieldName() const { return fieldName_; }
+
+  db::DataSet* dataSet() const;
+  // The field, looked up by name each time: the fields are rebuilt whenever
+  // the dataset is opened again. Null while the dataset is closed.
+  db::Field* field() const;
+  bool bound() const { return source_ != nullptr; }
+  bool editing() const;
+  // Whether input could be taken: a stored, writable field of a modifiable
+  // open dataset that is editing or whose data source edits on demand.
+  bool canModify() const;
+  // Puts the dataset into edit through the data source (auto-edit); whether
+  // the control may now change the field.
+  bool edit();
+
+  // The control's text differs from the field.
+  bool modified() const { return modified_; }
+  void setModified(bool on) { modified_ = on; }
+
+  void stateChanged(db::DataSet&) override;
+  void recordChanged(db::DataSet&, db::Field* field) override;
+  void updateData(db::DataSet&) override;
+  void dataSourceGone(db::DataSource&) override;
+
+private:
+  Control& control_;
+  db::DataSource* source_ = nullptr;
+  QString fieldName_;
+  bool modified_ = false;
+  bool wasActive_ = false;
+};
+
+// Writes a typed text to a field. A text that does not convert to the field's
+// type raises ConversionError; the field's range check and validation raise
+// what they raise. On any failure the field keeps its old value.
+void writeFieldText(db::Field& field, const QString& text);
+
+}  // namespace zelvo::shell
