@@ -30,8 +30,6 @@ namespace zelvo::shell {
 namespace {
 constexpr int kMinBreedte = 640;
 constexpr int kMinHoogte = 460;
-constexpr int kMaxBreedte = 1280;
-constexpr int kMaxHoogte = 1024;
 const QString kLaptopProgramma = QStringLiteral("LaptopSync.exe");
 }  // namespace
 
@@ -100,8 +98,9 @@ void TFrm_Hoofd::FormCreate() {
 
   if (staat.netwerkMap.isEmpty()) ui::dialogs().warning(netfiledirTekst(), ui::Button::Ok);
 
+  // 1280 by 1024 bounds the scaling of the contents, not the window: at the
+  // first start and with the large preset the window fills any screen.
   setMinimumSize(kMinBreedte, kMinHoogte);
-  setMaximumSize(kMaxBreedte, kMaxHoogte);
 
   const QString programma = diensten_.programmaMap ? diensten_.programmaMap() : QString();
   LaptopMenuItem->setEnabled(!programma.isEmpty() && QFileInfo::exists(programma + QLatin1Char('/') + kLaptopProgramma));

@@ -85,7 +85,7 @@ TEST_F(Hoofdvenster, CreationBuildsTheNamedPagesAndPreparesTheSession) {
   EXPECT_EQ(venster.Belastigplichtige1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
 
   EXPECT_EQ(venster.minimumSize(), QSize(640, 460));
-  EXPECT_EQ(venster.maximumSize(), QSize(1280, 1024));
+  EXPECT_EQ(venster.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));  // a larger screen is filled
   EXPECT_EQ(aliasVragen, QStringList{"ZELVO11"});
   EXPECT_EQ(mapVragen, 0);
   EXPECT_EQ(programmaStaat().netwerkMap, databaseMap);

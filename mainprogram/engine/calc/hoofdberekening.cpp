@@ -192,7 +192,7 @@ void HoofdBerekening::stakingswinst(const CalcInputs& in) {
   FZelfstandigPar.clear();
   if (!in.winstFiscus.open) return;  // a closed table has no rows
   for (const WinstFiscusRij& rij : in.winstFiscus.rijen) {
-    if (rij.ID != in.ID) throw std::runtime_error("Assertion failed (HoofdBerekening.pas, line 391)");
+    if (rij.ID != in.ID) throw std::runtime_error("Assertion failed (HoofdBerekening, line 391)");
     if (rij.AANGEVER == 1) {
       FStakingBpl = rij.STAKINGSWINST;
       FZelfstandigBpl = rij.ZELFSTAFTREK_JN;

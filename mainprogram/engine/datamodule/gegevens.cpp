@@ -107,6 +107,9 @@ void TDataModule1::buildComponents() {
 
   // The module's own events.
   Tbl_BelPlichtige->onCalcFields = [this](db::DataSet& ds) { Tbl_BelPlichtigeCalcFields(ds); };
+  // The client record's marks are computed when a record is read, not on
+  // every change of one of its fields.
+  Tbl_BelPlichtige->setAutoCalcFields(false);
   TableMailBoxIB->beforePost = [this](db::DataSet& ds) { TableMailBoxIBBeforePost(ds); };
   Tbl_B_EindTotalen->onCalcFields = [this](db::DataSet& ds) { Tbl_B_EindTotalenCalcFields(ds); };
   Tbl_P_EindTotalen->onCalcFields = [this](db::DataSet& ds) { Tbl_P_EindTotalenCalcFields(ds); };

@@ -43,7 +43,7 @@ TEST(CalcDriver, AProfitRowOfAnotherClientIsAnAssertionFailure) {
     hb.run(metWinstRijen({{KlantId, 1, 1000, "N"}, {KlantId + 1, 1, 1000, "N"}}), r);
     FAIL() << "no failure";
   } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "Assertion failed (HoofdBerekening.pas, line 391)");
+    EXPECT_STREQ(e.what(), "Assertion failed (HoofdBerekening, line 391)");
   }
 }
 
