@@ -50,29 +50,10 @@ void TDBEdit::textWasEdited(const QString& text) {
   link_.setModified(true);
 }
 
-void TDBEdit::updateRecord() {
-  if (!link_.modified()) return;
-  db::Field* f = field();
-  if (!f) {
-    link_.setModified(false);
-    return;
-  }
-  if (!link_.editing() && !link_.edit()) {
-    // The dataset no longer takes input: the record's value comes back.
-    link_.setModified(false);
-    showField();
-    return;
-  }
-  writeFieldText(*f, text());
-  link_.setModified(false);
-}
+void TDBEdit::updateRecord() { link_.storeTypedText(text()); }
 
 void TDBEdit::clearField() {
-  try {
-    if (db::Field* f = field(); f && link_.edit()) f->clear();
-  } catch (...) {
-    // The field stays as it is; the text is cleared all the same.
-  }
+  link_.clearFieldValue();
   clear();
   link_.setModified(false);
 }

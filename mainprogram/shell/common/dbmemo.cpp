@@ -51,28 +51,10 @@ void TDBMemo::textWasChanged() {
   link_.setModified(true);
 }
 
-void TDBMemo::updateRecord() {
-  if (!link_.modified()) return;
-  db::Field* f = field();
-  if (!f) {
-    link_.setModified(false);
-    return;
-  }
-  if (!link_.editing() && !link_.edit()) {
-    link_.setModified(false);
-    showField();
-    return;
-  }
-  writeFieldText(*f, toPlainText());
-  link_.setModified(false);
-}
+void TDBMemo::updateRecord() { link_.storeTypedText(toPlainText()); }
 
 void TDBMemo::clearField() {
-  try {
-    if (db::Field* f = field(); f && link_.edit()) f->clear();
-  } catch (...) {
-    // The field stays as it is; the text is cleared all the same.
-  }
+  link_.clearFieldValue();
   loading_ = true;
   clear();
   loading_ = false;

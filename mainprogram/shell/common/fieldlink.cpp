@@ -94,4 +94,30 @@ void writeFieldText(db::Field& field, const QString& text) {
   field.setAsString(text);
 }
 
+void FieldLink::storeTypedText(const QString& text) {
+  if (!modified_) return;
+  db::Field* f = field();
+  if (!f) {
+    modified_ = false;
+    return;
+  }
+  if (!editing() && !edit()) {
+    // The dataset no longer takes input: the record's value comes back.
+    modified_ = false;
+    control_.showField();
+    return;
+  }
+  writeFieldText(*f, text);
+  modified_ = false;
+}
+
+void FieldLink::clearFieldValue() {
+  try {
+    if (db::Field* f = field(); f && edit()) f->clear();
+  } catch (...) {
+    // The field stays as it is; the control is cleared all the same.
+  }
+  modified_ = false;
+}
+
 }  // namespace zelvo::shell

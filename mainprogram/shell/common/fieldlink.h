@@ -51,6 +51,13 @@ public:
   bool modified() const { return modified_; }
   void setModified(bool on) { modified_ = on; }
 
+  // Writes the control's typed text to the field when it was changed; when
+  // the dataset no longer takes input the record's value is shown again.
+  // Throws when the field refuses the text.
+  void storeTypedText(const QString& text);
+  // Empties the field (a failure leaves it as it is) and forgets the typing.
+  void clearFieldValue();
+
   void stateChanged(db::DataSet&) override;
   void recordChanged(db::DataSet&, db::Field* field) override;
   void updateData(db::DataSet&) override;
