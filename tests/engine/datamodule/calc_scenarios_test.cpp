@@ -404,7 +404,7 @@ TEST_F(CalcScenarioTest, NonResidentReturnUsesTheTaxpayersOwnQuestions) {
   zet(dm->Tbl_B_EindTotalen, {{"PU", 30000}});
   herbereken();
 
-  // General credit of a non-resident: AOW part 17.90 + 12.15 = 30.05 %, no
+  // General credit of a non-resident: the AOW share becomes 17.90 + 12.15 = 30.05 %, no
   // tax part, no AWBZ days: share (30.05 + 1.10) / 33 = 0.9439; omlaag(1,987
   // x 0.9439 = 1,875.53) = 1,875, with the fixed tax part 112.
   // Tax 344 + omlaag(10.8 % x 11,372 = 1,228.18) = 1,572 on 30,000.
