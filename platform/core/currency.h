@@ -70,7 +70,7 @@ std::int64_t AfrondenOmhoog(long double x);
 // Convenience: the rounded result as an amount.
 inline Currency omlaag(long double x) { return Currency::fromEuros(AfrondenOmlaag(x)); }
 inline Currency omhoog(long double x) { return Currency::fromEuros(AfrondenOmhoog(x)); }
-// Whole euros, half to even (Delphi's Round).
+// Whole euros, half to even (banker's rounding).
 std::int64_t RoundHalfEven(long double x);
 
 }  // namespace zelvo
