@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include "mainprogram/engine/settings/regsettings.h"
+
 namespace zelvo::shell {
 
 // The installation's values (local machine, "\Software\Zelvo\Z2011\").
@@ -20,13 +22,7 @@ InstallatieInstellingen leesInstallatieInstellingen();
 
 // The window's place and size and the page control's tab height (current
 // user, "WindowInfo"). Without stored values the window covers the screen.
-struct VensterInfo {
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  int TabHeight = 30;
-};
+using VensterInfo = WindowBounds;
 
 // Reads "Left", "Top", "Width", "Height" and "TabHeight" with their defaults
 // (0, 0, the screen's width and height, 30), as stored.

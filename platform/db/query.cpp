@@ -93,13 +93,7 @@ void Query::doOpen() {
     typed << known;
     defs << d;
   }
-  QVector<QVector<QVariant>> rows;
-  while (q.next()) {
-    QVector<QVariant> row(n);
-    for (int i = 0; i < n; ++i) row[i] = q.value(i);
-    rows << row;
-  }
-  q.finish();
+  QVector<QVector<QVariant>> rows = readAll(q, n);
   // Expressions (SUM, COUNT) take the type of their values.
   for (int i = 0; i < n; ++i) {
     if (typed[i]) continue;
@@ -115,25 +109,32 @@ void Query::doOpen() {
     }
   }
   buildFields(defs, {});
-  m_result = rows;
-  QVector<qint64> keys(rows.size());
-  for (int i = 0; i < keys.size(); ++i) keys[i] = i + 1;
-  setRows(keys, m_result);
+  showResult(std::move(rows));
 }
 
 void Query::loadRows() {
   // Re-running keeps the fields; the rows are read again.
   QSqlQuery q = run();
   const int n = storedFieldCount();
+  QVector<QVector<QVariant>> rows = readAll(q, n);
+  showResult(std::move(rows));
+}
+
+QVector<QVector<QVariant>> Query::readAll(QSqlQuery& q, int columns) {
   QVector<QVector<QVariant>> rows;
   while (q.next()) {
-    QVector<QVariant> row(n);
-    for (int i = 0; i < n; ++i) row[i] = q.value(i);
+    QVector<QVariant> row(columns);
+    for (int i = 0; i < columns; ++i) row[i] = q.value(i);
     rows << row;
   }
   q.finish();
-  m_result = rows;
-  QVector<qint64> keys(rows.size());
+  return rows;
+}
+
+// The rows of a result are numbered 1..n; the number is the row's key.
+void Query::showResult(QVector<QVector<QVariant>> rows) {
+  m_result = std::move(rows);
+  QVector<qint64> keys(m_result.size());
   for (int i = 0; i < keys.size(); ++i) keys[i] = i + 1;
   setRows(keys, m_result);
 }

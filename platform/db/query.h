@@ -81,6 +81,9 @@ private:
 
   QString m_sql;
   QList<Param> m_params;
+  static QVector<QVector<QVariant>> readAll(QSqlQuery& q, int columns);
+  void showResult(QVector<QVector<QVariant>> rows);
+
   QVector<QVector<QVariant>> m_result;
   int m_rowsAffected = 0;
 };
