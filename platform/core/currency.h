@@ -9,9 +9,26 @@
 // from `long double` back to Currency round half to even at four decimals.
 #include <cstdint>
 #include <compare>
+#include <optional>
+#include <stdexcept>
 #include <QString>
 
 namespace zelvo {
+
+// A figure that does not fit the integer or amount it is to become. Its
+// message is the program's own Dutch text.
+class RangeError : public std::range_error {
+public:
+  explicit RangeError(const QString& message) : std::range_error(message.toStdString()), m_message(message) {}
+  const QString& message() const { return m_message; }
+
+private:
+  QString m_message;
+};
+
+// The whole number a floating value stands for (its fraction dropped toward
+// zero); nothing when it is not a number or lies outside 64 bits.
+std::optional<std::int64_t> toInt64(long double value);
 
 class Currency {
 public:
@@ -24,10 +41,20 @@ public:
   Currency(double) = delete;
   Currency(long double) = delete;
   static constexpr Currency fromRaw(std::int64_t raw) { Currency c; c.raw_ = raw; return c; }
-  static constexpr Currency fromEuros(std::int64_t euros) { return fromRaw(euros * Scale); }
-  // Half to even at four decimals.
+  // The largest whole number of euros an amount holds.
+  static constexpr std::int64_t MaxEuros = INT64_MAX / Scale;
+  // Raises RangeError beyond MaxEuros.
+  static constexpr Currency fromEuros(std::int64_t euros) {
+    if (euros > MaxEuros || euros < -MaxEuros) eurosOutOfRange(euros);
+    return fromRaw(euros * Scale);
+  }
+  static std::optional<Currency> tryFromEuros(std::int64_t euros);
+  // Half to even at four decimals. Raises RangeError for a value that is not
+  // a number or does not fit.
   static Currency fromExtended(long double value);
-  // Parses "1.234,56", "-12", "0,1790"; thousands points are ignored.
+  static std::optional<Currency> tryFromExtended(long double value);
+  // Parses "1.234,56", "-12", "0,1790"; thousands points are ignored. Only the
+  // digits 0-9; at most four decimals; no more than MaxEuros.
   static bool tryParse(const QString& text, Currency& out);
 
   constexpr std::int64_t raw() const { return raw_; }
@@ -46,8 +73,12 @@ public:
 
   // "1234,5600"-style plain text with four decimals (diagnostics, tests).
   QString toPlainString() const;
+  // The shortest exact text: "1234,5", "-12", "0,179" (no thousands points),
+  // with the given decimal separator. tryParse reads it back unchanged.
+  QString toShortestString(QChar decimalSeparator = QLatin1Char(',')) const;
 
 private:
+  [[noreturn]] static void eurosOutOfRange(std::int64_t euros);
   std::int64_t raw_ = 0;
 };
 
@@ -62,6 +93,7 @@ constexpr Currency minOf(Currency a, Currency b) { return a < b ? a : b; }
 // "not below 0"
 constexpr Currency nonNegative(Currency a) { return a < Currency() ? Currency() : a; }
 
+// The rounding functions raise RangeError for a value beyond 64 bits.
 // Rounds to whole euros toward zero (2.9 -> 2, -2.9 -> -2).
 std::int64_t AfrondenOmlaag(long double x);
 // Rounds to whole euros away from zero unless already whole (2.1 -> 3, -2.1 -> -3).

@@ -8,6 +8,11 @@ namespace {
 // 30-12-1899 as a Julian day; constant-initialised, so dates built while other
 // files are still being initialised are right too.
 constexpr QDate kEpoch = QDate::fromJulianDay(2415019);
+// 1-1-0001 and 31-12-9999: a day count outside them (or not a number at all)
+// names no calendar date.
+constexpr double kFirstDay = -693593.0;
+constexpr double kLastDay = 2958465.0;
+bool onCalendar(double days) { return std::isfinite(days) && days > kFirstDay - 1 && days < kLastDay + 1; }
 }
 
 DateTime DateTime::fromDate(const QDate& d) {
@@ -39,12 +44,12 @@ DateTime DateTime::fromText(const QString& text, bool* ok) {
 }
 
 QDate DateTime::date() const {
-  if (isEmpty()) return QDate();
+  if (isEmpty() || !onCalendar(days_)) return QDate();
   return kEpoch.addDays(static_cast<qint64>(std::trunc(days_)));
 }
 
 QDateTime DateTime::dateTime() const {
-  if (isEmpty()) return QDateTime();
+  if (isEmpty() || !onCalendar(days_)) return QDateTime();
   const double frac = std::fabs(days_ - std::trunc(days_));
   return QDateTime(date(), QTime::fromMSecsSinceStartOfDay(static_cast<int>(std::llround(frac * 86400000.0)) % 86400000));
 }

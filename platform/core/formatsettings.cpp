@@ -26,8 +26,9 @@ QString groupThousands(const QString& digits, QChar sep) {
 
 QString FormatFloat(const QString& format, long double value) {
   const FormatSettings& fs = formatSettings();
-  int decimals = 0;
-  bool thousands = format.contains(',');
+  if (std::isnan(value)) return QStringLiteral("NAN");
+  if (std::isinf(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+  const bool thousands = format.contains(',');
   const int dot = format.indexOf('.');
   if (format.isEmpty()) {
     // Shortest text: up to four decimals, trailing zeros dropped.
@@ -36,19 +37,26 @@ QString FormatFloat(const QString& format, long double value) {
     s.replace('.', fs.decimalSeparator);
     return s;
   }
-  if (dot >= 0) decimals = format.size() - dot - 1;
-  long double scaled = value * std::pow(10.0L, decimals);
+  // No figure is shown with more decimals than a long double holds.
+  const int decimals = dot >= 0 ? qMin(int(format.size() - dot - 1), 18) : 0;
   // Display rounding is half away from zero, as a reader of figures expects.
-  long double rounded = std::round(scaled);
+  const long double rounded = std::round(value * std::pow(10.0L, decimals));
   const bool negative = rounded < 0;
-  if (negative) rounded = -rounded;
-  const std::int64_t n = static_cast<std::int64_t>(rounded);
-  std::int64_t p = 1;
-  for (int i = 0; i < decimals; ++i) p *= 10;
-  QString whole = QString::number(n / p);
+  // The digits of the rounded figure; beyond 64 bits (or 10^decimals) the
+  // figure is written out as it stands.
+  QString digits;
+  if (const auto n = toInt64(rounded); n && std::isfinite(rounded))
+    digits = QString::number(static_cast<qulonglong>(negative ? 0 - static_cast<quint64>(*n) : static_cast<quint64>(*n)));
+  else if (std::isfinite(rounded))
+    digits = QString::number(static_cast<double>(negative ? -rounded : rounded), 'f', 0);
+  else
+    return negative ? QStringLiteral("-INF") : QStringLiteral("INF");
+  if (digits.size() <= decimals) digits = digits.rightJustified(decimals + 1, QLatin1Char('0'));
+  QString whole = digits.left(digits.size() - decimals);
   if (thousands) whole = groupThousands(whole, fs.thousandSeparator);
-  QString out = (negative && n != 0 ? "-" : "") + whole;
-  if (decimals > 0) out += fs.decimalSeparator + QString::number(n % p).rightJustified(decimals, '0');
+  const bool zero = digits.count(QLatin1Char('0')) == digits.size();
+  QString out = (negative && !zero ? "-" : "") + whole;
+  if (decimals > 0) out += fs.decimalSeparator + digits.right(decimals);
   return out;
 }
 
@@ -57,6 +65,15 @@ bool ParseFloat(const QString& text, long double& out) {
   QString s = text.trimmed();
   if (s.isEmpty()) return false;
   s.remove(fs.thousandSeparator);
+  // A sign, the digits 0-9 and one decimal separator; no exponent, no words.
+  int digits = 0, separators = 0;
+  for (int i = 0; i < s.size(); ++i) {
+    const QChar c = s[i];
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ++digits;
+    else if (c == fs.decimalSeparator) ++separators;
+    else if (i != 0 || (c != QLatin1Char('-') && c != QLatin1Char('+'))) return false;
+  }
+  if (digits == 0 || separators > 1) return false;
   s.replace(fs.decimalSeparator, '.');
   bool ok = false;
   const double d = s.toDouble(&ok);

@@ -7,7 +7,27 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/db/dberror.h"
+
 namespace zelvo::db {
+
+// An alias name is one registry key name: not empty, and without "\", "/"
+// or control characters (a name "\" would be the key that holds every alias).
+inline bool isValidAliasName(const QString& alias) {
+  if (alias.trimmed().isEmpty()) return false;
+  for (QChar c : alias)
+    if (c == QLatin1Char('\\') || c == QLatin1Char('/') || c.category() == QChar::Other_Control ||
+        c.category() == QChar::Other_Format || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+      return false;
+  return true;
+}
+
+// Raises DbError for a name isValidAliasName refuses.
+inline void requireValidAliasName(const QString& alias) {
+  if (!isValidAliasName(alias))
+    throw DbError(QStringLiteral("De aliasnaam \"%1\" is ongeldig: een alias heeft een naam zonder \\, / of stuurtekens.")
+                      .arg(alias));
+}
 
 class AliasStore {
 public:

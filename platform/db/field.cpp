@@ -24,6 +24,18 @@ QString formatDate(const DateTime& d, const QString& format) {
 
 }  // namespace
 
+Currency Field::amountOf(double euros) const {
+  const auto c = Currency::tryFromExtended(static_cast<long double>(euros));
+  if (!c) invalid(QString::number(euros, 'g', 17));
+  return *c;
+}
+
+Currency Field::eurosOf(qint64 euros) const {
+  const auto c = Currency::tryFromEuros(euros);
+  if (!c) invalid(QString::number(euros));
+  return *c;
+}
+
 Field::Field(DataSet& dataSet, const FieldDef& def, int slot) : m_dataSet(dataSet), m_def(def), m_slot(slot) {}
 
 QVariant Field::value() const { return m_dataSet.fieldValue(*this); }
@@ -38,7 +50,8 @@ QString Field::asString() const {
     case FieldType::SmallInt:
     case FieldType::AutoInc: return QString::number(v.toLongLong());
     case FieldType::Float: return FormatFloat(QString(), v.toDouble());
-    case FieldType::Currency: return FormatFloat(QString(), asCurrency().ext());
+    // Exact, so that an amount read back from its text is the same amount.
+    case FieldType::Currency: return asCurrency().toShortestString(formatSettings().decimalSeparator);
     case FieldType::Date: return asDate().toText();
     case FieldType::Boolean: return v.toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False");
     case FieldType::Blob: return QString::fromLatin1(v.toByteArray());
@@ -52,7 +65,11 @@ qint64 Field::asLargeInt() const {
   switch (type()) {
     case FieldType::Currency: return asCurrency().wholeEuros();
     case FieldType::Float:
-    case FieldType::Date: return static_cast<qint64>(std::llround(v.toDouble()));
+    case FieldType::Date: {
+      const auto n = toInt64(std::round(static_cast<long double>(v.toDouble())));
+      if (!n) invalid(v.toString());
+      return *n;
+    }
     case FieldType::String:
     case FieldType::Memo: {
       bool ok = false;
@@ -86,7 +103,7 @@ Currency Field::asCurrency() const {
     case FieldType::Currency:
       // Stored as a whole count of 1/10,000; a real number here was written by
       // another tool and is read as an amount in euros.
-      if (v.typeId() == QMetaType::Double) return Currency::fromExtended(static_cast<long double>(v.toDouble()));
+      if (v.typeId() == QMetaType::Double) return amountOf(v.toDouble());
       return Currency::fromRaw(v.toLongLong());
     case FieldType::String:
     case FieldType::Memo: {
@@ -95,8 +112,8 @@ Currency Field::asCurrency() const {
       return c;
     }
     case FieldType::Float:
-    case FieldType::Date: return Currency::fromExtended(static_cast<long double>(v.toDouble()));
-    default: return Currency::fromEuros(v.toLongLong());
+    case FieldType::Date: return amountOf(v.toDouble());
+    default: return eurosOf(v.toLongLong());
   }
 }
 
@@ -179,6 +196,8 @@ QVariant Field::toStorage(const QVariant& in) const {
       case FieldType::Currency: return QVariant::fromValue<qlonglong>(c.raw());
       case FieldType::Float:
       case FieldType::Date: return c.toDouble();
+      case FieldType::String:
+      case FieldType::Memo: return toStorage(QVariant(c.toShortestString(formatSettings().decimalSeparator)));
       default: return toStorage(QVariant::fromValue<double>(c.toDouble()));
     }
   }
@@ -218,11 +237,13 @@ QVariant Field::toStorage(const QVariant& in) const {
         n = text.trimmed().toLongLong(&ok);
         if (!ok) {
           long double d = 0;
-          if (!ParseFloat(text, d) || d != std::trunc(d)) invalid(text);
-          n = static_cast<qint64>(d);
+          if (!ParseFloat(text, d) || d != std::trunc(d) || !toInt64(d)) invalid(text);
+          n = *toInt64(d);
         }
       } else if (tid == QMetaType::Double || tid == QMetaType::Float) {
-        n = static_cast<qint64>(std::llround(in.toDouble()));
+        const auto rounded = toInt64(std::round(static_cast<long double>(in.toDouble())));
+        if (!rounded) invalid(in.toString());
+        n = *rounded;
       } else {
         bool ok = false;
         n = in.toLongLong(&ok);
@@ -251,11 +272,11 @@ QVariant Field::toStorage(const QVariant& in) const {
         return QVariant::fromValue<qlonglong>(c.raw());
       }
       if (tid == QMetaType::Double || tid == QMetaType::Float)
-        return QVariant::fromValue<qlonglong>(Currency::fromExtended(static_cast<long double>(in.toDouble())).raw());
+        return QVariant::fromValue<qlonglong>(amountOf(in.toDouble()).raw());
       bool ok = false;
       const qint64 euros = in.toLongLong(&ok);
       if (!ok) invalid(in.toString());
-      return QVariant::fromValue<qlonglong>(Currency::fromEuros(euros).raw());
+      return QVariant::fromValue<qlonglong>(eurosOf(euros).raw());
     }
     case FieldType::Date: {
       double d = 0;

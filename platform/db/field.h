@@ -81,6 +81,9 @@ private:
   friend class DataSet;
   void store(const QVariant& storage);
   [[noreturn]] void invalid(const QString& text) const;
+  // Amounts from other types; a figure beyond an amount's range is invalid.
+  Currency amountOf(double euros) const;
+  Currency eurosOf(qint64 euros) const;
 
   DataSet& m_dataSet;
   FieldDef m_def;

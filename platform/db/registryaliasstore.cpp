@@ -12,13 +12,14 @@ QString keyOf(const QString& alias) { return QString::fromLatin1(RegistryAliasSt
 }  // namespace
 
 QString RegistryAliasStore::path(const QString& alias) const {
-  if (alias.trimmed().isEmpty()) return {};
+  if (!isValidAliasName(alias)) return {};
   registry::Registry reg(registry::Root::LocalMachine);
   if (!reg.openKeyReadOnly(keyOf(alias))) return {};
   return reg.readString(QStringLiteral("Path"));
 }
 
 void RegistryAliasStore::setPath(const QString& alias, const QString& folder) {
+  requireValidAliasName(alias);
   try {
     registry::Registry reg(registry::Root::LocalMachine);
     if (!reg.openKey(keyOf(alias), true))
@@ -30,6 +31,7 @@ void RegistryAliasStore::setPath(const QString& alias, const QString& folder) {
 }
 
 bool RegistryAliasStore::remove(const QString& alias) {
+  requireValidAliasName(alias);
   try {
     registry::Registry reg(registry::Root::LocalMachine);
     if (!reg.keyExists(keyOf(alias))) return false;

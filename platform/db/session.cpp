@@ -30,12 +30,14 @@ QString Session::aliasPath(const QString& alias) const {
 
 void Session::createAlias(const QString& alias, const QString& folder) {
   if (alias.trimmed().isEmpty()) throw DbError(QStringLiteral("Een alias heeft een naam nodig"));
+  requireValidAliasName(alias);
   if (folder.trimmed().isEmpty()) throw DbError(QStringLiteral("Alias %1: geen map opgegeven").arg(alias));
   closeDatabase(alias);
   aliases().setPath(alias, QDir::cleanPath(folder));
 }
 
 void Session::deleteAlias(const QString& alias) {
+  requireValidAliasName(alias);
   closeDatabase(alias);
   aliases().remove(alias);
 }

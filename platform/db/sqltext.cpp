@@ -9,6 +9,10 @@ namespace {
 bool isIdentStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
 bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
+// A parameter's name may start with a digit (":4ID") and hold any letter,
+// also one outside the basic plane (a surrogate pair) or with a combining mark.
+bool isParamChar(QChar c) { return isIdentChar(c) || c.isSurrogate() || c.isMark(); }
+
 bool hasDbSuffix(const QString& name) { return name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive); }
 
 }  // namespace
@@ -65,9 +69,9 @@ PreparedSql prepareSql(const QString& text, const std::function<QString(const QS
       i = j;
       continue;
     }
-    if (c == QLatin1Char(':') && i + 1 < n && isIdentStart(text[i + 1])) {
+    if (c == QLatin1Char(':') && i + 1 < n && isParamChar(text[i + 1])) {
       int j = i + 1;
-      while (j < n && isIdentChar(text[j])) ++j;
+      while (j < n && isParamChar(text[j])) ++j;
       out.parameters << text.mid(i + 1, j - i - 1);
       sql += QLatin1Char('?');
       i = j;

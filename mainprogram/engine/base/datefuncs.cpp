@@ -13,6 +13,8 @@ namespace {
 // empty date means in day arithmetic.
 QDate calendarDay(DateTime d) {
   static const QDate epoch(1899, 12, 30);
+  // A count far off the calendar (a damaged value) is no day at all.
+  if (!std::isfinite(d.value()) || std::fabs(d.value()) > 3.0e6) return QDate();
   return epoch.addDays(static_cast<qint64>(std::trunc(d.value())));
 }
 

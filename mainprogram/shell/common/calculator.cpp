@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/os/folders.h"
 #include "platform/ui/dialogs.h"
 
 namespace zelvo::shell {
@@ -23,6 +24,10 @@ void StartCalculator(const QString& name) {
 }
 
 void StartCalculator(const QString& name, const ProgramStarter& starter) {
+  StartCalculator(name, starter, os::programFolder());
+}
+
+void StartCalculator(const QString& name, const ProgramStarter& starter, const QString& programFolder) {
   bool started = false;
   if (name == QLatin1String("Calculator")) {
     for (const QString& candidate : knownCalculators()) {
@@ -33,8 +38,11 @@ void StartCalculator(const QString& name, const ProgramStarter& starter) {
       }
     }
   } else if (name == QLatin1String("EuroCalc")) {
-    const QFileInfo program(QDir::current().filePath(QStringLiteral("Calculator")));
-    started = program.isFile() && program.isExecutable() && starter(program.absoluteFilePath(), {});
+    // Only the program's own copy, by its full path: a "Calculator" in the
+    // current folder may be anybody's.
+    const QFileInfo program(QDir(programFolder).absoluteFilePath(QStringLiteral("Calculator")));
+    started = !programFolder.isEmpty() && program.isAbsolute() && program.isFile() && program.isExecutable() &&
+              starter(program.absoluteFilePath(), {});
   } else {
     return;
   }

@@ -14,10 +14,12 @@ using ProgramStarter = std::function<bool(const QString& program, const QStringL
 const QStringList& knownCalculators();
 
 // "Calculator": the first desktop calculator found on PATH that starts.
-// "EuroCalc": the program "Calculator" in the current folder.
+// "EuroCalc": the program "Calculator" in the program's own folder, started
+// by its absolute path.
 // When nothing could be started: the error "Fout bij uitvoeren".
 // Other names do nothing.
 void StartCalculator(const QString& name);
 void StartCalculator(const QString& name, const ProgramStarter& starter);
+void StartCalculator(const QString& name, const ProgramStarter& starter, const QString& programFolder);
 
 }  // namespace zelvo::shell

@@ -194,6 +194,28 @@ TEST(Aliases, RegistryStoreKeepsFolderUnderTheSharedKeyAndSessionUsesIt) {
   s.setAliasStore(nullptr);
 }
 
+TEST(Aliases, NamesWithSeparatorsOrControlCharactersAreRefused) {
+  RegistryAliasStore store;
+  const QString folder = zelvo::test::freshDir("alias-names");
+  store.setPath("ZELVO11", folder);
+  store.setPath("ZELVO10", folder);
+  Session& s = Session::instance();
+  for (const char* bad : {"\\", "ZELVO11\\", "\\ZELVO11", "A/B", "A\tB", "A\nB", "\x7f", "  ", "A\xe2\x80\xa8" "B"}) {
+    const QString name = QString::fromUtf8(bad);
+    EXPECT_THROW(store.setPath(name, folder), DbError) << bad;
+    EXPECT_THROW(store.remove(name), DbError) << bad;
+    EXPECT_EQ(store.path(name), "") << bad;
+    EXPECT_THROW(s.createAlias(name, folder), DbError) << bad;
+    EXPECT_THROW(s.deleteAlias(name), DbError) << bad;
+  }
+  // Every other alias is still there.
+  EXPECT_EQ(store.path("ZELVO11"), folder);
+  EXPECT_EQ(store.path("ZELVO10"), folder);
+  // Blanks, dots and letters beyond ASCII are fine.
+  store.setPath("Zelvo 2011.oud-\xc3\xa9", folder);
+  EXPECT_EQ(store.path("Zelvo 2011.oud-\xc3\xa9"), folder);
+}
+
 TEST_F(DbTest, NamedTransactionCommitsOrRollsBackWhole) {
   Table t("T");
   t.setDatabase(db.get());

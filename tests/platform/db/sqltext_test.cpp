@@ -41,6 +41,10 @@ TEST(SqlText, TranslatesOldTableNamesAndNamedParameters) {
       {"SELECT * FROM \"VRAGEN\"", "SELECT * FROM \"Vragen\"", {}},
       {"SELECT * FROM Kinderen.DB WHERE X = 'a:b \"c.db\"'", "SELECT * FROM \"Kinderen\" WHERE X = 'a:b \"c.db\"'", {}},
       {"SELECT 1.5, ':NOPE' FROM \"Vragen.DB\"", "SELECT 1.5, ':NOPE' FROM \"Vragen\"", {}},
+      // Names that start with a digit or hold letters beyond ASCII are parameters too.
+      {"WHERE A = :4ID AND B = :IDD", "WHERE A = ? AND B = ?", {"4ID", "IDD"}},
+      {"WHERE A = :\xc3\xa9\xc3\xa9n AND B=:\xf0\x9d\x90\x80x", "WHERE A = ? AND B=?", {"\xc3\xa9\xc3\xa9n", "\xf0\x9d\x90\x80x"}},
+      {"WHERE A = :e\xcc\x81 OR C = :1", "WHERE A = ? OR C = ?", {"e\xcc\x81", "1"}},
   };
   for (const Case& c : cases) {
     const PreparedSql p = prepareSql(QString::fromUtf8(c.in), knownTables);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/core/formatsettings.h"
@@ -127,6 +128,39 @@ TEST_F(TableTest, ValuesAreStoredExactlyAndConvertBetweenForms) {
   EXPECT_THROW(clients.fieldByName("HONORARIUM").setAsString("veel"), DbError);
   EXPECT_EQ(clients.fieldByName("GEB_DATUM").asDate().toText(), "02-01-1946");
   clients.cancel();
+}
+
+TEST_F(TableTest, FiguresBeyondTheirFieldAreRefusedAndAmountsSurviveTheirText) {
+  Table totals("Tbl_TotArbeid");
+  totals.setDatabase(db.get());
+  totals.setTableDef(totalsDef());
+  totals.open();
+  totals.append();
+  Field& id = totals.fieldByName("ID");
+  Field& lonen = totals.fieldByName("LONEN");
+  id.setAsInteger(7);
+  const struct {
+    Field* field;
+    QVariant value;
+  } refused[] = {
+      {&id, QString("666666666666666666666")}, {&id, QString("1e5")},        {&id, 1e300},
+      {&id, std::numeric_limits<double>::quiet_NaN()}, {&lonen, QString("1e5")}, {&lonen, 1e300},
+      {&lonen, QString("922337203685478")},    {&lonen, QVariant::fromValue<qlonglong>(INT64_MAX / 100)},
+      {&lonen, std::numeric_limits<double>::infinity()},
+  };
+  for (const auto& c : refused) {
+    EXPECT_THROW(c.field->setValue(c.value), DbError) << c.value.toString().toStdString();
+  }
+  EXPECT_EQ(id.asInteger(), 7);
+  // An amount beyond what a double holds exactly reads back from its own text unchanged.
+  lonen.setAsString("912.345.678.901,2345");
+  totals.post();
+  EXPECT_EQ(stored("SELECT LONEN FROM Totarbeid").toLongLong(), 9123456789012345);
+  totals.edit();
+  lonen.setAsString(lonen.asString());
+  totals.post();
+  EXPECT_EQ(stored("SELECT LONEN FROM Totarbeid").toLongLong(), 9123456789012345);
+  EXPECT_EQ(lonen.asString(), "912345678901,2345");
 }
 
 TEST_F(TableTest, TooLongTextIsRefusedNeverCut) {

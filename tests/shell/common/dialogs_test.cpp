@@ -193,16 +193,20 @@ TEST_F(DialogsFixture, CalculatorStartsTheFirstOneFoundWithoutArguments) {
   EXPECT_EQ(started, (QStringList{"kcalc", "xcalc"}));
   EXPECT_TRUE(dialogs.shown().isEmpty());
 
-  // "EuroCalc" looks in the current folder only.
+  // "EuroCalc" starts the program's own copy by its full path; one in the
+  // current folder is never started.
   const QString here = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(bin));
+  QFile::copy(bin + "/kcalc", bin + "/Calculator");
   started.clear();
   auto record = [&](const QString& program, const QStringList&) { return started << program, true; };
-  StartCalculator("EuroCalc", record);
-  EXPECT_EQ(dialogs.texts(), QStringList{"Fout bij uitvoeren"});
-  QFile::copy(bin + "/kcalc", bin + "/Calculator");
-  StartCalculator("EuroCalc", record);
+  const QString own = zelvo::test::freshDir("eigen-map");
+  StartCalculator("EuroCalc", record, own);
+  StartCalculator("EuroCalc", record);  // the test program's folder has none
+  EXPECT_EQ(dialogs.texts(), (QStringList{"Fout bij uitvoeren", "Fout bij uitvoeren"}));
+  QFile::copy(bin + "/kcalc", own + "/Calculator");
+  StartCalculator("EuroCalc", record, own);
   QDir::setCurrent(here);
-  EXPECT_EQ(started, QStringList{bin + "/Calculator"});
-  EXPECT_EQ(dialogs.shown().size(), 1);
+  EXPECT_EQ(started, QStringList{own + "/Calculator"});
+  EXPECT_EQ(dialogs.shown().size(), 2);
 }
