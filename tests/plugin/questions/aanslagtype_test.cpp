@@ -1,24 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/exceptions.h"
+#include "foutvan.h"
 #include "plugin/questions/aanslagtype.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;
-
-namespace {
-
-template <typename F>
-QString foutVan(F&& f) {
-  try {
-    f();
-  } catch (const Fout& e) {
-    return e.message();
-  }
-  return "<geen fout>";
-}
-
-}  // namespace
 
 TEST(Aanslagtype, CaptionsReadExactly) {
   EXPECT_EQ(StrNaarAanslagtype("Onbekend"), atOnbekend);
