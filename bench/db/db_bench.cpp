@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -77,7 +76,7 @@ struct Fixture {
     for (int i = 0; i < Details; ++i) defs << detailDef(i);
     db.createTables(defs);
     Transaction tx(db, "Vullen");
-    QSqlQuery c = db.prepare("INSERT INTO Belplichtige (VELD1, VELD2, VELD3) VALUES (?, 'Straat 1', 40000)");
+    zelvo::db::Statement c = db.prepare("INSERT INTO Belplichtige (VELD1, VELD2, VELD3) VALUES (?, 'Straat 1', 40000)");
     for (int k = 0; k < Clients; ++k) {
       c.addBindValue(QStringLiteral("Klant %1").arg(k));
       db.exec(c);
@@ -88,7 +87,7 @@ struct Fixture {
         cols << QStringLiteral("BEDRAG%1").arg(col);
         marks << "?";
       }
-      QSqlQuery d = db.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(detailName(i), cols.join(","), marks.join(",")));
+      zelvo::db::Statement d = db.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(detailName(i), cols.join(","), marks.join(",")));
       for (int k = 1; k <= Clients; ++k) {
         d.addBindValue(k);
         for (int col = 0; col < DetailColumns; ++col) d.addBindValue(qlonglong(k) * 10000 + col);
@@ -163,13 +162,13 @@ void BM_MoveClientPlainSqlite(benchmark::State& state) {
   Database db(fixture().path);
   QStringList clientCols;
   for (const FieldDef& f : clientDef().fields) clientCols << f.name;
-  QSqlQuery keys = db.prepare("SELECT rowid FROM Belplichtige ORDER BY ID, rowid");
+  zelvo::db::Statement keys = db.prepare("SELECT rowid FROM Belplichtige ORDER BY ID, rowid");
   db.exec(keys);
   QVector<qint64> ids;
   while (keys.next()) ids << keys.value(0).toLongLong();
   keys.finish();
-  QSqlQuery client = db.prepare(QStringLiteral("SELECT %1 FROM Belplichtige WHERE rowid = ?").arg(clientCols.join(",")));
-  std::vector<QSqlQuery> detail;
+  zelvo::db::Statement client = db.prepare(QStringLiteral("SELECT %1 FROM Belplichtige WHERE rowid = ?").arg(clientCols.join(",")));
+  std::vector<zelvo::db::Statement> detail;
   for (int i = 0; i < Details; ++i) {
     QStringList cols;
     for (const FieldDef& f : detailDef(i).fields) cols << f.name;
@@ -188,7 +187,7 @@ void BM_MoveClientPlainSqlite(benchmark::State& state) {
       for (int k = 0; k < clientCols.size(); ++k) row[k] = client.value(k);
     client.finish();
     const qint64 id = row[0].toLongLong();
-    for (QSqlQuery& q : detail) {
+    for (zelvo::db::Statement& q : detail) {
       q.addBindValue(id);
       db.exec(q);
       while (q.next()) {

@@ -1,11 +1,9 @@
 #include "platform/db/database.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlRecord>
-#include <QUrl>
-#include <atomic>
 
 #include "platform/db/dataset.h"
 
@@ -13,15 +11,9 @@ namespace zelvo::db {
 
 namespace {
 
-std::atomic<int> g_connectionCounter{0};
-
-// SQLite's primary result codes that callers react to.
-constexpr int SqliteIoErr = 10;
-constexpr int SqliteBusy = 5;
-constexpr int SqliteLocked = 6;
-constexpr int SqliteCorrupt = 11;
-constexpr int SqliteCantOpen = 14;
-constexpr int SqliteNotADb = 26;
+// Statements kept prepared per database: enough for every table's own
+// statements and the variants of its searches and updates.
+constexpr int CachedStatements = 256;
 
 QString busyMessage() {
   return QStringLiteral(
@@ -48,131 +40,209 @@ Database::Database(const QString& filePath, OpenMode mode, int busyTimeoutMs) {
     throw DbError(QStringLiteral("Op de plaats van de nieuwe database staat al een bestand: %1")
                       .arg(QDir::toNativeSeparators(m_path)));
 
-  m_connectionName = QStringLiteral("zelvo_db_%1").arg(++g_connectionCounter);
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    // The URI's mode keeps SQLite from creating a file that is to exist already.
-    QString uri = QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded);
-    uri += mode == OpenMode::Existing ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=rwc");
-    db.setDatabaseName(uri);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-    if (!db.open()) {
-      const QSqlError e = db.lastError();
-      db = QSqlDatabase();
-      QSqlDatabase::removeDatabase(m_connectionName);
-      throw DbError(QStringLiteral("De database kan niet geopend worden: %1 (%2)")
-                        .arg(QDir::toNativeSeparators(m_path), e.databaseText().isEmpty() ? e.text() : e.databaseText()),
-                    DbError::Kind::Unreachable);
-    }
+  // Without CREATE, SQLite never makes a file that is to exist already.
+  const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+  const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_handle, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString text = m_handle ? QString::fromUtf8(sqlite3_errmsg(m_handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_close_v2(m_handle);
+    m_handle = nullptr;
+    throw DbError(QStringLiteral("De database kan niet geopend worden: %1 (%2)").arg(QDir::toNativeSeparators(m_path), text),
+                  DbError::Kind::Unreachable);
   }
+  sqlite3_extended_result_codes(m_handle, 0);
+  sqlite3_busy_timeout(m_handle, busyTimeoutMs);
   try {
     if (mode == OpenMode::Create)
       configureNew();
     else
       checkExisting();
   } catch (...) {
-    QSqlDatabase::database(m_connectionName, false).close();
-    QSqlDatabase::removeDatabase(m_connectionName);
+    m_dataVersion = Statement();
+    sqlite3_close_v2(m_handle);
+    m_handle = nullptr;
     throw;
   }
 }
 
 Database::~Database() {
   for (DataSet* ds : m_dataSets) ds->databaseGone();
-  if (m_depth > 0) {
-    QSqlQuery q(connection());
-    q.exec(QStringLiteral("ROLLBACK"));
-  }
-  {
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    db.close();
-  }
-  QSqlDatabase::removeDatabase(m_connectionName);
+  m_cacheIndex.clear();
+  m_cache.clear();
+  m_dataVersion = Statement();
+  // A transaction still running rolls back as the connection closes.
+  sqlite3_close_v2(m_handle);
 }
 
-QSqlDatabase Database::connection() const { return QSqlDatabase::database(m_connectionName, false); }
+void Database::rawExec(const char* sql) {
+  char* error = nullptr;
+  const int rc = sqlite3_exec(m_handle, sql, nullptr, nullptr, &error);
+  if (rc != SQLITE_OK) {
+    const QString text = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_free(error);
+    throw errorFrom(rc, text);
+  }
+}
 
 void Database::configureNew() {
-  QSqlQuery q(connection());
-  for (const QString& s : {QStringLiteral("PRAGMA journal_mode=DELETE"), QStringLiteral("PRAGMA synchronous=FULL"),
-                           QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId),
-                           QStringLiteral("PRAGMA user_version=1")}) {
-    if (!q.exec(s)) throw errorFrom(q.lastError());
-  }
+  rawExec("PRAGMA journal_mode=DELETE");
+  rawExec("PRAGMA synchronous=FULL");
+  rawExec(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId).toLatin1().constData());
+  rawExec("PRAGMA user_version=1");
 }
 
 // Only reads until the file has proven to be ours, so that a foreign or damaged
 // file is left exactly as it was. (A hot journal left by a crashed writer of
 // our own is rolled back by SQLite on the first read, as it must be.)
 void Database::checkExisting() {
-  QSqlQuery q(connection());
-  if (!q.exec(QStringLiteral("PRAGMA application_id")) || !q.next()) {
-    DbError e = errorFrom(q.lastError());
-    throw DbError(QStringLiteral("%1 is geen database van dit programma: %2")
-                      .arg(QDir::toNativeSeparators(m_path), e.message()),
+  int id = 0;
+  try {
+    Statement q = prepare(QStringLiteral("PRAGMA application_id"));
+    q.exec();
+    if (!q.next()) throw DbError(QStringLiteral("file is not a database"), DbError::Kind::NotADatabase);
+    id = static_cast<int>(q.int64(0));
+    q.finish();
+  } catch (const DbError& e) {
+    throw DbError(QStringLiteral("%1 is geen database van dit programma: %2").arg(QDir::toNativeSeparators(m_path), e.message()),
                   e.kind() == DbError::Kind::Busy ? DbError::Kind::Busy : DbError::Kind::NotADatabase);
   }
-  const int id = q.value(0).toInt();
-  q.finish();
   if (id != ApplicationId)
     throw DbError(QStringLiteral("%1 is geen database van dit programma: file is not a database of this program")
                       .arg(QDir::toNativeSeparators(m_path)),
                   DbError::Kind::NotADatabase);
-  if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
-    DbError e = errorFrom(q.lastError());
+  try {
+    Statement q = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    q.exec();
+    q.finish();
+  } catch (const DbError& e) {
     throw DbError(QStringLiteral("%1 is beschadigd: %2").arg(QDir::toNativeSeparators(m_path), e.message()),
                   e.kind() == DbError::Kind::Busy ? DbError::Kind::Busy : DbError::Kind::NotADatabase);
   }
-  q.finish();
-  for (const QString& s : {QStringLiteral("PRAGMA journal_mode=DELETE"), QStringLiteral("PRAGMA synchronous=FULL")}) {
-    if (!q.exec(s)) throw errorFrom(q.lastError());
-    q.finish();
-  }
+  rawExec("PRAGMA journal_mode=DELETE");
+  rawExec("PRAGMA synchronous=FULL");
 }
 
-DbError Database::errorFrom(const QSqlError& error) const {
-  const int code = error.nativeErrorCode().toInt() & 0xff;
-  const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-  switch (code) {
-    case SqliteBusy:
-    case SqliteLocked: return DbError(busyMessage() + QStringLiteral(" (") + text + QLatin1Char(')'), DbError::Kind::Busy);
-    case SqliteCorrupt:
-    case SqliteNotADb: return DbError(text, DbError::Kind::NotADatabase);
-    case SqliteIoErr:
-    case SqliteCantOpen: return DbError(text, DbError::Kind::Unreachable);
+DbError Database::errorFrom(int code, const QString& text) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return DbError(busyMessage() + QStringLiteral(" (") + text + QLatin1Char(')'), DbError::Kind::Busy);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return DbError(text, DbError::Kind::NotADatabase);
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN: return DbError(text, DbError::Kind::Unreachable);
     default: return DbError(text);
   }
 }
 
-QSqlQuery Database::prepare(const QString& sql) {
-  QSqlQuery q(connection());
-  q.setForwardOnly(true);
-  if (!q.prepare(sql)) throw errorFrom(q.lastError());
-  return q;
+Statement Database::prepare(const QString& sql) {
+  const QByteArray text = sql.toUtf8();
+  sqlite3_stmt* stmt = nullptr;
+  const int rc = sqlite3_prepare_v3(m_handle, text.constData(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
+                                    &stmt, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(m_handle));
+    sqlite3_finalize(stmt);
+    throw errorFrom(rc, message);
+  }
+  if (!stmt) throw DbError(QStringLiteral("Lege opdracht: %1").arg(sql));
+  return Statement(this, stmt);
 }
 
-void Database::exec(QSqlQuery& query) {
-  if (!query.exec()) {
-    const QSqlError e = query.lastError();
-    query.finish();
-    throw errorFrom(e);
+Statement& Database::cached(const QString& sql) {
+  auto it = m_cacheIndex.find(sql);
+  if (it != m_cacheIndex.end()) {
+    m_cache.splice(m_cache.begin(), m_cache, it.value());
+    return m_cache.front().statement;
   }
+  Statement s = prepare(sql);
+  m_cache.push_front(CachedStatement{sql, std::move(s)});
+  m_cacheIndex.insert(sql, m_cache.begin());
+  while (m_cache.size() > static_cast<std::size_t>(CachedStatements)) {
+    m_cacheIndex.remove(m_cache.back().sql);
+    m_cache.pop_back();
+  }
+  return m_cache.front().statement;
 }
 
 int Database::execute(const QString& sql, const QVariantList& values) {
-  QSqlQuery q = prepare(sql);
+  Statement q = prepare(sql);
   for (const QVariant& v : values) q.addBindValue(v);
-  exec(q);
+  q.exec();
   const int n = q.numRowsAffected();
   q.finish();
   return n;
 }
 
+// ---- reading and writing ------------------------------------------------------
+
+void Database::checkDataVersion() {
+  if (!m_dataVersion.isValid()) m_dataVersion = prepare(QStringLiteral("PRAGMA data_version"));
+  sqlite3_stmt* s = m_dataVersion.m_stmt;
+  sqlite3_reset(s);
+  const int rc = sqlite3_step(s);
+  if (rc != SQLITE_ROW) {
+    const QString text = QString::fromUtf8(sqlite3_errmsg(m_handle));
+    sqlite3_reset(s);
+    throw errorFrom(rc, text);
+  }
+  const qint64 version = sqlite3_column_int64(s, 0);
+  sqlite3_reset(s);
+  if (m_lastDataVersion >= 0 && version != m_lastDataVersion) ++m_generation;
+  m_lastDataVersion = version;
+}
+
+void Database::touchRead() {
+  if (m_writeBegun || m_readBegun) return;  // the running transaction is the moment
+  if (m_readDepth > 0) {
+    rawExec("BEGIN");
+    m_readBegun = true;
+    try {
+      checkDataVersion();  // takes the read lock: the snapshot begins here
+    } catch (...) {
+      endSnapshot();
+      throw;
+    }
+  } else {
+    checkDataVersion();
+  }
+}
+
+void Database::endSnapshot() {
+  if (!m_readBegun) return;
+  m_readBegun = false;
+  // A read transaction ends without writing; a failure here leaves nothing.
+  sqlite3_exec(m_handle, "COMMIT", nullptr, nullptr, nullptr);
+  if (sqlite3_get_autocommit(m_handle) == 0) sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::endRead() {
+  if (m_readDepth > 0 && --m_readDepth == 0) endSnapshot();
+}
+
+void Database::pauseRead() { endSnapshot(); }
+
+void Database::aboutToRun(bool readOnly) {
+  if (readOnly) {
+    if (m_readDepth > 0 && !m_readBegun && !m_writeBegun) touchRead();
+    return;
+  }
+  // A write: the snapshot ends first (a read lock is never upgraded, so two
+  // workstations never wait on each other), then the action takes the write
+  // lock, waiting up to the busy timeout.
+  endSnapshot();
+  if (m_depth > 0 && !m_writeBegun) {
+    // IMMEDIATE takes the write lock at once, so two writers never deadlock
+    // half-way through a user's action.
+    rawExec("BEGIN IMMEDIATE");
+    m_writeBegun = true;
+  }
+}
+
 QStringList Database::tableNames() {
   if (!m_tableNamesKnown) {
-    QSqlQuery q = prepare(QStringLiteral(
+    Statement q = prepare(QStringLiteral(
         "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
-    exec(q);
+    q.exec();
     m_tableNames.clear();
     while (q.next()) m_tableNames << q.value(0).toString();
     m_tableNamesKnown = true;
@@ -207,14 +277,14 @@ const TableInfo& Database::tableInfo(const QString& name) {
 TableInfo Database::readTableInfo(const QString& name) {
   TableInfo info;
   info.name = name;
-  QSqlQuery q = prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=?"));
+  Statement q = prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=?"));
   q.addBindValue(name);
-  exec(q);
+  q.exec();
   const bool hasAutoInc = q.next() && q.value(0).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
   q.finish();
 
-  QSqlQuery c(connection());
-  if (!c.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(name)))) throw errorFrom(c.lastError());
+  Statement c = prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(name)));
+  c.exec();
   while (c.next()) {
     ColumnInfo col;
     col.name = c.value(1).toString();
@@ -235,7 +305,8 @@ TableInfo Database::readTableInfo(const QString& name) {
 
   QStringList indexNames;
   QList<bool> unique;
-  if (!c.exec(QStringLiteral("PRAGMA index_list(%1)").arg(quoteIdentifier(name)))) throw errorFrom(c.lastError());
+  c = prepare(QStringLiteral("PRAGMA index_list(%1)").arg(quoteIdentifier(name)));
+  c.exec();
   const QString prefix = name + QLatin1String("__");
   while (c.next()) {
     const QString ix = c.value(1).toString();
@@ -248,7 +319,8 @@ TableInfo Database::readTableInfo(const QString& name) {
     IndexInfo ix;
     ix.name = indexNames[i].mid(prefix.size());
     ix.unique = unique[i];
-    if (!c.exec(QStringLiteral("PRAGMA index_xinfo(%1)").arg(quoteIdentifier(indexNames[i])))) throw errorFrom(c.lastError());
+    c = prepare(QStringLiteral("PRAGMA index_xinfo(%1)").arg(quoteIdentifier(indexNames[i])));
+    c.exec();
     while (c.next()) {
       if (c.value(5).toInt() != 1) continue;  // key columns only
       ix.fields << c.value(2).toString();
@@ -307,8 +379,8 @@ void Database::addColumn(const QString& table, const QString& column, const QStr
 }
 
 QString Database::integrityCheck() {
-  QSqlQuery q(connection());
-  if (!q.exec(QStringLiteral("PRAGMA integrity_check"))) throw errorFrom(q.lastError());
+  Statement q = prepare(QStringLiteral("PRAGMA integrity_check"));
+  q.exec();
   QStringList lines;
   while (q.next()) lines << q.value(0).toString();
   return lines.join(QLatin1Char('\n'));
@@ -316,12 +388,10 @@ QString Database::integrityCheck() {
 
 void Database::beginTransaction(const QString& name) {
   if (m_depth == 0) {
-    QSqlQuery q(connection());
-    // IMMEDIATE takes the write lock at once (waiting up to the busy timeout),
-    // so two writers never deadlock half-way through a user's action.
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) throw errorFrom(q.lastError());
+    // The write lock waits for the first write (see aboutToRun).
     m_rollbackOnly = false;
     m_wrote = false;
+    m_writeBegun = false;
     m_txName = name;
   }
   ++m_depth;
@@ -338,13 +408,18 @@ void Database::commitTransaction() {
     rollbackTransaction();
     throw DbError(QStringLiteral("De actie '%1' is teruggedraaid omdat een deel ervan mislukte").arg(name));
   }
-  QSqlQuery q(connection());
-  if (!q.exec(QStringLiteral("COMMIT"))) {
-    const DbError e = errorFrom(q.lastError());
-    rollbackTransaction();
-    throw e;
+  if (m_writeBegun) {
+    const int rc = sqlite3_exec(m_handle, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      const DbError e = errorFrom(rc, QString::fromUtf8(sqlite3_errmsg(m_handle)));
+      rollbackTransaction();
+      throw e;
+    }
+    m_writeBegun = false;
+    ++m_generation;  // other components' buffers of what was written
   }
   m_depth = 0;
+  m_wrote = false;
   m_txName.clear();
 }
 
@@ -354,12 +429,13 @@ void Database::rollbackTransaction() {
     m_rollbackOnly = true;
     return;
   }
-  QSqlQuery q(connection());
-  q.exec(QStringLiteral("ROLLBACK"));
+  if (m_writeBegun) sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
+  m_writeBegun = false;
   m_rollbackOnly = false;
   m_txName.clear();
   if (!m_wrote) return;
   m_wrote = false;
+  ++m_generation;
   invalidateSchema();
   // Buffers of open datasets may hold rows that no longer exist.
   const QList<DataSet*> sets = m_dataSets;

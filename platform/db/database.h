@@ -5,14 +5,17 @@
 // rollback journal (no WAL), which is safe on a shared folder.
 #include <QHash>
 #include <QList>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <list>
+#include <memory>
 
 #include "platform/db/dberror.h"
 #include "platform/db/schema.h"
+#include "platform/db/statement.h"
 #include "platform/db/tableinfo.h"
+
+struct sqlite3;
 
 namespace zelvo::db {
 
@@ -38,7 +41,6 @@ public:
   // The database file of a folder.
   static QString fileInFolder(const QString& folder);
   QString filePath() const { return m_path; }
-  QSqlDatabase connection() const;
 
   // Tables. Names are matched without regard to case or a ".db" suffix.
   QStringList tableNames();
@@ -60,10 +62,15 @@ public:
   QString integrityCheck();
 
   // Statements. Every failure raises DbError with the engine's message.
-  QSqlQuery prepare(const QString& sql);
-  void exec(QSqlQuery& query);
+  Statement prepare(const QString& sql);
+  // A statement prepared once and kept for the next use of the same text (the
+  // most recently used ones are kept). Use it at once and finish it: a later
+  // call may replace it.
+  Statement& cached(const QString& sql);
+  void exec(Statement& statement) { statement.exec(); }
   int execute(const QString& sql, const QVariantList& values = {});
-  DbError errorFrom(const QSqlError& error) const;
+  // The failure of an SQLite result code, with its kind.
+  static DbError errorFrom(int code, const QString& text);
 
   // Transactions. One outer transaction at a time; inner ones join it and a
   // failing inner one makes the whole roll back (see Transaction).
@@ -74,6 +81,39 @@ public:
   void rollbackTransaction();  // ends one level; the whole transaction rolls back
   // Something was written in the running transaction (a rollback must re-read).
   void noteWrite() { m_wrote = true; }
+  // The write lock is taken by the first statement that writes, not by
+  // beginTransaction: an action that ends up writing nothing never waits for
+  // another workstation's write, nor blocks it.
+  bool holdsWriteLock() const { return m_writeBegun; }
+
+  // Reading. While a read scope lives, everything read shows one moment of
+  // the database (one read transaction, begun by the first read, so a scope
+  // whose data is all buffered costs nothing). It never takes the write lock;
+  // a write inside the scope ends the snapshot first. Scopes nest.
+  class ReadScope {
+  public:
+    explicit ReadScope(Database& db) : m_db(db) { m_db.beginRead(); }
+    ~ReadScope() { m_db.endRead(); }
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+  private:
+    Database& m_db;
+  };
+  // Ends the running snapshot (a later read begins a new one), e.g. before the
+  // user is shown a message, so that another workstation's commit never waits
+  // on a dialog.
+  void pauseRead();
+  // Makes sure what is read next is current: begins the read scope's snapshot,
+  // and looks whether another connection changed the file since the last look
+  // (SQLite's data version).
+  void touchRead();
+  // Counts the changes seen: another connection's commits (seen by touchRead)
+  // and this connection's own. Buffers of an older generation are read again.
+  quint64 generation() const { return m_generation; }
+
+  // Called by statements before they run.
+  void aboutToRun(bool readOnly);
 
   // Datasets open on this database; they are re-read after a rollback.
   void attach(DataSet* dataSet);
@@ -83,9 +123,26 @@ private:
   void configureNew();
   void checkExisting();
   TableInfo readTableInfo(const QString& name);
+  void rawExec(const char* sql);
+  void beginRead() { ++m_readDepth; }
+  void endRead();
+  void endSnapshot();
+  void checkDataVersion();
 
   QString m_path;
-  QString m_connectionName;
+  sqlite3* m_handle = nullptr;
+  struct CachedStatement {
+    QString sql;
+    Statement statement;
+  };
+  std::list<CachedStatement> m_cache;  // most recently used first
+  QHash<QString, std::list<CachedStatement>::iterator> m_cacheIndex;
+  Statement m_dataVersion;
+  qint64 m_lastDataVersion = -1;
+  quint64 m_generation = 0;
+  int m_readDepth = 0;
+  bool m_readBegun = false;
+  bool m_writeBegun = false;
   QHash<QString, TableInfo> m_tables;  // by lower-case name
   QStringList m_tableNames;
   bool m_tableNamesKnown = false;

@@ -1,10 +1,6 @@
 #include "platform/db/query.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlRecord>
-#include <QSqlResult>
-#include <sqlite3.h>
 
 #include "platform/db/database.h"
 #include "platform/db/session.h"
@@ -56,39 +52,35 @@ Param& Query::param(const QString& name) {
   throw DbError(QStringLiteral("%1: Parameter '%2' not found").arg(this->name(), name));
 }
 
-QSqlQuery Query::run() {
+Statement Query::run() {
   Database& db = requireDatabase();
   const PreparedSql prepared = prepareSql(m_sql, [&db](const QString& t) { return db.resolveTable(t); });
-  QSqlQuery q = db.prepare(prepared.sql);
+  Statement q = db.prepare(prepared.sql);
   for (const QString& n : prepared.parameters) {
     const Param& p = param(n);
     if (!p.isBound()) throw DbError(QStringLiteral("No value for parameter '%1'").arg(p.name()));
     q.addBindValue(p.value());
   }
-  db.exec(q);
+  q.exec();
   return q;
 }
 
 void Query::doOpen() {
-  QSqlQuery q = run();
+  Statement q = run();
   if (!q.isSelect()) {
     q.finish();
     throw DbError(QStringLiteral("%1: Error creating cursor handle (de opdracht geeft geen resultaat)").arg(name()));
   }
   // The declared types of the result's columns say how to read them
   // (a CURRENCY column holds 1/10,000 counts, a DATE column day counts).
-  sqlite3_stmt* stmt = nullptr;
-  const QVariant h = q.result()->handle();
-  if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0) stmt = *static_cast<sqlite3_stmt* const*>(h.constData());
-  const QSqlRecord rec = q.record();
-  const int n = rec.count();
+  const int n = q.columnCount();
   QList<FieldDef> defs;
   QList<bool> typed;
   for (int i = 0; i < n; ++i) {
     FieldDef d;
-    d.name = rec.fieldName(i);
-    const char* decl = stmt ? sqlite3_column_decltype(stmt, i) : nullptr;
-    bool known = decl && fieldTypeFromSql(QString::fromUtf8(decl), d.type, d.size);
+    d.name = q.columnName(i);
+    const QString decl = q.declaredType(i);
+    bool known = !decl.isEmpty() && fieldTypeFromSql(decl, d.type, d.size);
     if (known && d.type == FieldType::String) d.size = 0;  // results are not size-checked
     typed << known;
     defs << d;
@@ -114,13 +106,13 @@ void Query::doOpen() {
 
 void Query::loadRows() {
   // Re-running keeps the fields; the rows are read again.
-  QSqlQuery q = run();
+  Statement q = run();
   const int n = storedFieldCount();
   QVector<QVector<QVariant>> rows = readAll(q, n);
   showResult(std::move(rows));
 }
 
-QVector<QVector<QVariant>> Query::readAll(QSqlQuery& q, int columns) {
+QVector<QVector<QVariant>> Query::readAll(Statement& q, int columns) {
   QVector<QVector<QVariant>> rows;
   while (q.next()) {
     QVector<QVariant> row(columns);
@@ -164,7 +156,7 @@ void Query::execSql() {
   if (active()) close();
   m_rowsAffected = 0;
   if (runAlterAdd()) return;
-  QSqlQuery q = run();
+  Statement q = run();
   m_rowsAffected = q.numRowsAffected();
   q.finish();
   Database& db = *database();

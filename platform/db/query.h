@@ -4,13 +4,13 @@
 // the old way ("Belplichtige.DB", "TotArbeid.db"). Values always travel as
 // bound parameters; text from a user or a file never becomes part of the SQL.
 // The result is read like a table (fields by name, navigation); it is read-only.
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
 
 #include "platform/db/dataset.h"
+#include "platform/db/statement.h"
 
 namespace zelvo::db {
 
@@ -76,12 +76,12 @@ protected:
   std::optional<QVector<QVariant>> fetchRow(qint64 key) override;
 
 private:
-  QSqlQuery run();
+  Statement run();
   bool runAlterAdd();
 
   QString m_sql;
   QList<Param> m_params;
-  static QVector<QVector<QVariant>> readAll(QSqlQuery& q, int columns);
+  static QVector<QVector<QVariant>> readAll(Statement& q, int columns);
   void showResult(QVector<QVector<QVariant>> rows);
 
   QVector<QVector<QVariant>> m_result;

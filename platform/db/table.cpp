@@ -1,7 +1,5 @@
 #include "platform/db/table.h"
 
-#include <QSqlError>
-
 #include "platform/db/database.h"
 #include "platform/db/filterexpr.h"
 
@@ -151,8 +149,8 @@ void Table::masterChanged(bool force) {
 
 void Table::invalidateSql() {
   m_sqlReady = false;
-  m_rangeRows.reset();
-  m_rangeKeys.reset();
+  m_rangeRows = Statement();
+  m_rangeKeys = Statement();
 }
 
 QString Table::orderBy() {
@@ -247,13 +245,13 @@ void Table::rebuildSql() {
                        .arg(table, whereNoLink.isEmpty() ? QString() : QLatin1String(" WHERE ") + whereNoLink, order);
   m_rangeRows = db.prepare(m_rangeSqlRows);
   m_rangeKeys = db.prepare(m_rangeSqlKeys);
-  if (!m_rowQuery)
+  if (!m_rowQuery.isValid())
     m_rowQuery = db.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                                 .arg(quoted.isEmpty() ? QStringLiteral("rowid") : quoted.join(QLatin1String(", ")), table));
   m_sqlReady = true;
 }
 
-void Table::bindRange(QSqlQuery& q) const {
+void Table::bindRange(Statement& q) const {
   for (const QVariant& v : m_filterValues) q.addBindValue(v);
 }
 
@@ -289,7 +287,7 @@ void Table::doOpen() {
     }
   }
   buildFields(stored, calculated);
-  m_rowQuery.reset();
+  m_rowQuery = Statement();
   invalidateSql();
   rebuildSql();
   m_synced = false;
@@ -298,13 +296,12 @@ void Table::doOpen() {
 
 void Table::doClose() {
   invalidateSql();
-  m_rowQuery.reset();
+  m_rowQuery = Statement();
   m_synced = false;
 }
 
 void Table::loadRows() {
   rebuildSql();
-  Database& db = requireDatabase();
   const bool linked = linkActive();
   m_lastLinkActive = linked;
   m_lastMaster = linked ? masterValues() : QVariantList();
@@ -317,23 +314,23 @@ void Table::loadRows() {
         setRows({}, {});
         return;
       }
-    QSqlQuery& q = *m_rangeRows;
+    Statement& q = m_rangeRows;
     for (const QVariant& v : m_lastMaster) q.addBindValue(v);
     bindRange(q);
-    db.exec(q);
+    q.exec();
     const int n = storedFieldCount();
     while (q.next()) {
-      keys << q.value(0).toLongLong();
+      keys << q.int64(0);
       QVector<QVariant> row(n);
       for (int i = 0; i < n; ++i) row[i] = q.value(i + 1);
       rows << row;
     }
     q.finish();
   } else {
-    QSqlQuery& q = *m_rangeKeys;
+    Statement& q = m_rangeKeys;
     bindRange(q);
-    db.exec(q);
-    while (q.next()) keys << q.value(0).toLongLong();
+    q.exec();
+    while (q.next()) keys << q.int64(0);
     q.finish();
   }
   setRows(std::move(keys), std::move(rows));
@@ -341,9 +338,9 @@ void Table::loadRows() {
 
 std::optional<QVector<QVariant>> Table::fetchRow(qint64 key) {
   rebuildSql();
-  QSqlQuery& q = *m_rowQuery;
-  q.addBindValue(key);
-  requireDatabase().exec(q);
+  Statement& q = m_rowQuery;
+  q.bindInt64(0, key);
+  q.exec();
   if (!q.next()) {
     q.finish();
     return std::nullopt;
@@ -394,12 +391,12 @@ std::optional<qint64> Table::findRow(const QList<Field*>& fs, const QVariantList
       binds << values[i];
     }
   }
-  QSqlQuery q = db.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
+  Statement& q = db.cached(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
                                .arg(quoteIdentifier(m_physical), conds.join(QLatin1String(" AND ")), orderBy()));
   for (const QVariant& v : binds) q.addBindValue(v);
-  db.exec(q);
+  q.exec();
   std::optional<qint64> key;
-  if (q.next()) key = q.value(0).toLongLong();
+  if (q.next()) key = q.int64(0);
   q.finish();
   return key;
 }
@@ -442,12 +439,12 @@ qint64 Table::doInsert(const QVector<QVariant>& values) {
     binds << values[i];
   }
   const QString table = quoteIdentifier(m_physical);
-  QSqlQuery q = db.prepare(cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+  Statement& q = db.cached(cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
                                           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                                 .arg(table, cols.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
   for (const QVariant& v : binds) q.addBindValue(v);
-  db.exec(q);
-  const qint64 key = q.lastInsertId().toLongLong();
+  q.exec();
+  const qint64 key = q.lastInsertId();
   q.finish();
   return key;
 }
@@ -463,11 +460,11 @@ void Table::doUpdate(qint64 key, const QVector<QVariant>& values, const QVector<
     binds << values[i];
   }
   if (sets.isEmpty()) return;
-  QSqlQuery q = db.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+  Statement& q = db.cached(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                .arg(quoteIdentifier(m_physical), sets.join(QLatin1String(", "))));
   for (const QVariant& v : binds) q.addBindValue(v);
   q.addBindValue(key);
-  db.exec(q);
+  q.exec();
   const int n = q.numRowsAffected();
   q.finish();
   if (n == 0) throw DbError(QStringLiteral("%1: het record is intussen door een andere gebruiker verwijderd.").arg(name()));
@@ -476,9 +473,9 @@ void Table::doUpdate(qint64 key, const QVector<QVariant>& values, const QVector<
 void Table::doDelete(qint64 key) {
   checkCanModify();
   Database& db = requireDatabase();
-  QSqlQuery q = db.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_physical)));
-  q.addBindValue(key);
-  db.exec(q);
+  Statement& q = db.cached(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_physical)));
+  q.bindInt64(0, key);
+  q.exec();
   q.finish();
 }
 

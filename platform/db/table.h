@@ -4,13 +4,13 @@
 // detail shows the rows whose link fields equal the master's current values)
 // and an optional filter. Several components may share one stored table; each
 // has its own cursor and buffer.
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/statement.h"
 
 namespace zelvo::db {
 
@@ -91,7 +91,7 @@ private:
   bool linkActive() const;
   QVariantList masterValues() const;
   void masterChanged(bool force);
-  void bindRange(QSqlQuery& query) const;
+  void bindRange(Statement& query) const;
 
   QString m_tableName;
   QString m_physical;  // the stored spelling, known once open
@@ -111,9 +111,9 @@ private:
   QVariantList m_filterValues;
   QString m_rangeSqlRows;  // whole rows
   QString m_rangeSqlKeys;  // keys only
-  std::optional<QSqlQuery> m_rangeRows;
-  std::optional<QSqlQuery> m_rangeKeys;
-  std::optional<QSqlQuery> m_rowQuery;
+  Statement m_rangeRows;
+  Statement m_rangeKeys;
+  Statement m_rowQuery;
   bool m_lastLinkActive = false;
   QVariantList m_lastMaster;
   bool m_synced = false;

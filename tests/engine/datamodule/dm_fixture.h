@@ -107,7 +107,7 @@ protected:
   }
 
   int countRows(const QString& table, int id) {
-    QSqlQuery q = database().prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE ID = ?").arg(table));
+    db::Statement q = database().prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE ID = ?").arg(table));
     q.addBindValue(id);
     database().exec(q);
     q.next();

@@ -1,6 +1,5 @@
 // Opening the data module: a new database on an empty folder, the open order
 // with its step labels, and the failures that end the program.
-#include <QSqlQuery>
 
 #include "mainprogram/engine/datamodule/lockfiles.h"
 #include "mainprogram/engine/tables/components.h"

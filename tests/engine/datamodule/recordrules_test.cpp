@@ -42,7 +42,7 @@ TEST_F(DataModuleTest, MailboxRecordIsStoredAsTypeIb) {
   mb->fieldByName("MailboxType").setAsString("OB");
   mb->fieldByName("Mailboxnaam").setAsString("kantoor");
   mb->post();
-  QSqlQuery q = database().prepare("SELECT MailboxType, Mailboxnaam FROM Mailbox");
+  db::Statement q = database().prepare("SELECT MailboxType, Mailboxnaam FROM Mailbox");
   database().exec(q);
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toString(), "IB");
@@ -118,7 +118,7 @@ TEST_F(DataModuleTest, PostAndCloseTablesStoresPendingInputThenClosesAll) {
   dm->Tbl_BelPlichtige->fieldByName("WOONPLAATS").setAsString("Utrecht");
   dm->PostAndCloseTables();
   for (db::Table* t : dm->Tables()) EXPECT_FALSE(t->active()) << t->name().toStdString();
-  QSqlQuery q = database().prepare("SELECT WOONPLAATS FROM Belplichtige WHERE ID = ?");
+  db::Statement q = database().prepare("SELECT WOONPLAATS FROM Belplichtige WHERE ID = ?");
   q.addBindValue(id);
   database().exec(q);
   ASSERT_TRUE(q.next());

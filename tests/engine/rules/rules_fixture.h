@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
-#include <QSqlQuery>
 #include <QStringList>
 #include <memory>
 
@@ -105,7 +104,7 @@ protected:
 
   // One value of the stored table.
   QVariant stored(const QString& table, const QString& column, const QString& where, const QVariantList& values) {
-    QSqlQuery q = database().prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(column, table, where));
+    db::Statement q = database().prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(column, table, where));
     for (const QVariant& v : values) q.addBindValue(v);
     database().exec(q);
     return q.next() ? q.value(0) : QVariant();

@@ -3,8 +3,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <sqlite3.h>
 
 #include "platform/db/query.h"
 #include "platform/db/registryaliasstore.h"
@@ -27,15 +26,11 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 // A valid SQLite file made by some other program.
 void writeForeignSqlite(const QString& path) {
-  {
-    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "foreign");
-    other.setDatabaseName(path);
-    ASSERT_TRUE(other.open());
-    QSqlQuery q(other);
-    ASSERT_TRUE(q.exec("CREATE TABLE notes (x TEXT)"));
-    ASSERT_TRUE(q.exec("INSERT INTO notes VALUES ('hallo')"));
-  }
-  QSqlDatabase::removeDatabase("foreign");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "CREATE TABLE notes (x TEXT); INSERT INTO notes VALUES ('hallo')", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
 }
 
 }  // namespace
@@ -260,7 +255,8 @@ TEST_F(DbTest, LockHeldByAnotherUserGivesTheBusyMessage) {
   t.setDatabase(&other);
   t.setTableDef(totalsDef());
   t.open();
-  db->beginTransaction("Lang werk");  // the first user holds the write lock
+  db->beginTransaction("Lang werk");  // the first user's first write takes the write lock
+  db->execute("INSERT INTO Totarbeid (ID) VALUES (1)");
   t.append();
   t.fieldByName("ID").setAsInteger(7);
   try {
@@ -274,4 +270,5 @@ TEST_F(DbTest, LockHeldByAnotherUserGivesTheBusyMessage) {
   db->commitTransaction();
   t.post();
   EXPECT_EQ(t.fieldByName("ID").asInteger(), 7);
+  EXPECT_EQ(t.recordCount(), 2);
 }

@@ -96,8 +96,8 @@ TEST_F(LinkTest, PendingDetailEditIsPostedBeforeTheMasterMoves) {
   kids.fieldByName("VOORLETTERS").setAsString("AA");
   clients.next();
   EXPECT_EQ(kids.state(), DataSetState::Browse);
-  QSqlQuery q(db->connection());
-  ASSERT_TRUE(q.exec("SELECT count(*) FROM Kinderen WHERE VOORLETTERS = 'AA' AND ID = 1"));
+  Statement q = db->prepare("SELECT count(*) FROM Kinderen WHERE VOORLETTERS = 'AA' AND ID = 1");
+  q.exec();
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toInt(), 1);
 }

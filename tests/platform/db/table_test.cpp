@@ -1,7 +1,6 @@
 // Table components: fields, values, validation, calculated fields, states.
 #include <gtest/gtest.h>
 
-#include <QSqlQuery>
 #include <limits>
 #include <stdexcept>
 
@@ -24,8 +23,8 @@ protected:
     clients.setTableDef(clientsDef());
   }
   QVariant stored(const QString& sql) {
-    QSqlQuery q(db->connection());
-    EXPECT_TRUE(q.exec(sql));
+    Statement q = db->prepare(sql);
+    q.exec();
     return q.next() ? q.value(0) : QVariant();
   }
   Table clients{"Tbl_BelPlichtige"};
