@@ -55,7 +55,8 @@ TEST_F(Hoofdvenster, CreationBuildsTheNamedPagesAndPreparesTheSession) {
   EXPECT_FALSE(Application::terminateRequested());
   EXPECT_EQ(venster.objectName(), "Frm_Hoofd");
   EXPECT_EQ(venster.windowTitle(), "Harvelin Zelvo IB 2011, versie Definitieve Aangifte ");
-  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Zelvo IB 2011");
+  EXPECT_EQ(Application::title(), "Zelvo IB 2011");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 
   QTabWidget* pages = venster.findChild<QTabWidget*>("PageControl1");
   ASSERT_NE(pages, nullptr);
@@ -359,8 +360,7 @@ TEST_F(Hoofdvenster, ALookAtTheWindow) {
   venster.show();
   const QImage image = venster.grab().toImage();
   ASSERT_FALSE(image.isNull());
-  // Kept for a look by eye when asked for.
-  if (const QString dir = qEnvironmentVariable("ZELVO_GRAB_DIR"); !dir.isEmpty()) image.save(dir + "/h8-main.png");
+  ASSERT_TRUE(image.save(zelvo::test::freshDir("look") + "/main.png"));
   // A page panel shows the page colour $9D6A00.
   QWidget* panel = venster.findChild<QWidget*>("Panel_Belpl");
   const QPoint inPanel = panel->mapTo(&venster, panel->rect().center());

@@ -61,8 +61,11 @@ TEST(OpenHelpFile, HandsTheHelpFileNextToTheProgramToTheOpener) {
 
 TEST(ShellOpen, NamesTravelAsOneArgumentNeverAsCommands) {
   LauncherGuard guard;
+  // Were the name ever run as a command, the mark would appear in this test's own folder.
+  const QString mark = test::freshDir("mark") + "/hacked";
+  const QString injected = "/srv/a b; touch " + mark + " $(id)";
   struct Case { QString target, argument; } cases[] = {
-      {"/tmp/a b; touch /tmp/zelvo-hacked $(id)", "/tmp/a b; touch /tmp/zelvo-hacked $(id)"},
+      {injected, injected},
       // A relative name becomes absolute, so it can never pass for an option.
       {"-h", QDir::current().absoluteFilePath("-h")},
       {"https://example.org/a?b=1&c=2", "https://example.org/a?b=1&c=2"},
@@ -75,7 +78,7 @@ TEST(ShellOpen, NamesTravelAsOneArgumentNeverAsCommands) {
     EXPECT_TRUE(os::shellOpen(c.target));
     EXPECT_EQ(recordedArguments(launcher), QStringList{c.argument});
   }
-  EXPECT_FALSE(QFile::exists("/tmp/zelvo-hacked"));
+  EXPECT_FALSE(QFile::exists(mark));
 }
 
 TEST(ShellOpen, NothingToStartIsReportedNotFatal) {

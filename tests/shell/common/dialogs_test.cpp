@@ -58,7 +58,7 @@ TEST(Splash, TitleVersionAndLook) {
   EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   const QImage image = splash.grab().toImage();
-  image.save("/tmp/h6-splash.png");
+  ASSERT_TRUE(image.save(zelvo::test::freshDir("look") + "/splash.png"));
   EXPECT_EQ(image.pixelColor(160, 100), QColor(0x00, 0x6A, 0x9D));      // background $9D6A00
   EXPECT_EQ(image.pixelColor(12, splash.Label6->y() + 2 + 2), QColor(Qt::red));  // version line on red
 }
@@ -75,7 +75,7 @@ TEST_F(DialogsFixture, DatabaseFolderDialogLook) {
   EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   dialog.show();
   const QImage image = dialog.grab().toImage();
-  image.save("/tmp/h6-dbdir.png");
+  ASSERT_TRUE(image.save(zelvo::test::freshDir("look") + "/dbdir.png"));
   EXPECT_EQ(image.pixelColor(2, 100), QColor(0xFF, 0x55, 0x55));  // background $5555FF
   EXPECT_EQ(dialog.size(), QSize(292, 108));
 
