@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QSet>
 #include <cstdio>
+#include <mutex>
 
 #include "platform/registry/registryformat.h"
 
@@ -16,6 +18,18 @@ namespace {
 void report(const QString& text) {
   std::fputs((QStringLiteral("Zelvo: ") + text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
   std::fflush(stderr);
+}
+
+// A damaged file is read again for every settings object; its problem is told
+// once per run of the program, not once per read.
+bool firstTimeTold(const QString& path, const QString& problem) {
+  static std::mutex guard;
+  static QSet<QString> told;
+  const std::lock_guard<std::mutex> lock(guard);
+  const QString key = path + QLatin1Char('\n') + problem;
+  if (told.contains(key)) return false;
+  told.insert(key);
+  return true;
 }
 }  // namespace
 
@@ -52,7 +66,7 @@ FileRegistryStore::Content FileRegistryStore::read() const {
 
 RegistryTree FileRegistryStore::load() {
   Content content = read();
-  if (content.state == State::Damaged)
+  if (content.state == State::Damaged && firstTimeTold(m_path, content.problem))
     report(QStringLiteral("instellingenbestand %1 %2; de standaardwaarden worden gebruikt.").arg(m_path, content.problem));
   return std::move(content.tree);
 }

@@ -127,6 +127,10 @@ TEST_F(RegistryFileTest, DamagedFileGivesDefaultsAndIsKeptAsideBeforeTheFirstWri
   EXPECT_NE(onRead.find("currentuser.ini"), std::string::npos) << onRead;
   EXPECT_NE(onRead.find("beschadigd"), std::string::npos) << onRead;
   EXPECT_EQ(readAll(path), garbage);  // reading leaves it alone
+  // Told once per run: later reads of the same damaged file stay silent.
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(open().keyExists("Software"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
   ::testing::internal::CaptureStderr();
   ASSERT_TRUE(reg.openKey("Software\\Zelvo", true));
