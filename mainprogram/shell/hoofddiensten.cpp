@@ -37,6 +37,10 @@ HoofdDiensten standaardDiensten() {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize(640, 480);
   };
+  d.werkGebied = [] {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+  };
   d.kleurDiepte = [] { return ScreenColourDepth(); };
   d.schaalFactor = [] { return ScreenScaleFactor(); };
   return d;

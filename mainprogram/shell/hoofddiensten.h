@@ -2,6 +2,7 @@
 // What the main window needs from outside: the database aliases, the folder
 // dialog, the screen, the program's folder and the data module. The program
 // binds the real services; tests put their own in.
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -30,6 +31,9 @@ struct HoofdDiensten {
   std::function<QString()> applicatieData;
   std::function<QString()> programmaMap;
   std::function<QSize()> schermGrootte;
+  // The part of the screen that windows may cover (without the desktop's
+  // panels); unset: the whole screen from its top left corner.
+  std::function<QRect()> werkGebied;
   std::function<int()> kleurDiepte;
   std::function<int()> schaalFactor;
   // How long the closing hint stays (milliseconds).

@@ -39,13 +39,13 @@ InstallatieInstellingen leesInstallatieInstellingen() {
   return s;
 }
 
-VensterInfo leesVensterInfo(QSize scherm) {
+VensterInfo leesVensterInfo(const QRect& werkGebied) {
   const QString key = RegKeyGebruiker + RegWindowInfo;
   VensterInfo v;
-  v.Left = ReadRegInteger(key, RegLeft, 0);
-  v.Top = ReadRegInteger(key, RegTop, 0);
-  v.Width = ReadRegInteger(key, RegWidth, scherm.width());
-  v.Height = ReadRegInteger(key, RegHeight, scherm.height());
+  v.Left = ReadRegInteger(key, RegLeft, werkGebied.left());
+  v.Top = ReadRegInteger(key, RegTop, werkGebied.top());
+  v.Width = ReadRegInteger(key, RegWidth, werkGebied.width());
+  v.Height = ReadRegInteger(key, RegHeight, werkGebied.height());
   v.TabHeight = ReadRegInteger(key, RegTabHeight, 30);
   return v;
 }

@@ -2,6 +2,7 @@
 // The settings the main window reads at its creation and first show, and the
 // arithmetic it does with them, apart from any widget so that each rule can be
 // checked on its own.
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -25,8 +26,9 @@ InstallatieInstellingen leesInstallatieInstellingen();
 using VensterInfo = WindowBounds;
 
 // Reads "Left", "Top", "Width", "Height" and "TabHeight" with their defaults
-// (0, 0, the screen's width and height, 30), as stored.
-VensterInfo leesVensterInfo(QSize scherm);
+// (the work area's corner and size, 30), as stored. The work area is the
+// screen less the desktop's panels: the first start shows the whole window.
+VensterInfo leesVensterInfo(const QRect& werkGebied);
 // The tab height as the page control takes it: a value that does not fit a
 // 16-bit signed number raises std::range_error.
 int tabHoogte(int opgeslagen);

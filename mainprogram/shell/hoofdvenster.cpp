@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/base/datefuncs.h"
@@ -39,6 +40,8 @@ TFrm_Hoofd::TFrm_Hoofd(HoofdDiensten diensten, QWidget* splash, QWidget* parent)
   connect(Belastigplichtige1, &QAction::triggered, this, [this] { Belastigplichtige1->setChecked(true); });
   if (QScreen* screen = QGuiApplication::primaryScreen())
     connect(screen, &QScreen::geometryChanged, this, [this] { WMDisplayChange(); });
+  frameWacht_.setInterval(25);
+  connect(&frameWacht_, &QTimer::timeout, this, [this] { volgFrame(); });
   ui::guarded(QStringLiteral("Formcreate"), [this] { FormCreate(); });
 }
 
@@ -81,7 +84,7 @@ void TFrm_Hoofd::FormCreate() {
     });
   }
 
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Zelvo IB ") + Belastingjaar);
+  Application::setTitle(QStringLiteral("Zelvo IB ") + Belastingjaar);
   setWindowTitle(HoofdvensterTitel);
 
   ApplyDutchLocale();
@@ -115,7 +118,8 @@ void TFrm_Hoofd::FormShow() {
   StatusBar_Belpl->setPanelText(3, versieTekst());
 
   const QSize scherm = diensten_.schermGrootte ? diensten_.schermGrootte() : QSize(kMinBreedte, kMinHoogte);
-  const VensterInfo info = leesVensterInfo(scherm);
+  const QRect werkGebied = diensten_.werkGebied ? diensten_.werkGebied() : QRect(QPoint(0, 0), scherm);
+  const VensterInfo info = leesVensterInfo(werkGebied);
   zetBuitenmaten(QRect(info.Left, buitenmaten().top(), buitenmaten().width(), buitenmaten().height()));
   zetBuitenmaten(QRect(buitenmaten().left(), info.Top, buitenmaten().width(), buitenmaten().height()));
   zetBuitenmaten(QRect(buitenmaten().topLeft(), QSize(info.Width, buitenmaten().height())));
@@ -210,12 +214,29 @@ void TFrm_Hoofd::activeerVenster() {
 
 QRect TFrm_Hoofd::buitenmaten() const { return frameGeometry(); }
 
+QMargins TFrm_Hoofd::frameMarges() const {
+  const QWindow* window = windowHandle();
+  return window ? window->frameMargins() : QMargins();
+}
+
 void TFrm_Hoofd::zetBuitenmaten(const QRect& maten) {
-  // The frame's share, known once the window has one; before that it is none.
-  const int frameW = frameGeometry().width() - width();
-  const int frameH = frameGeometry().height() - height();
-  move(maten.topLeft());
-  resize(maten.width() - frameW, maten.height() - frameH);
+  gewenst_ = maten;
+  pasBuitenmatenToe();
+}
+
+void TFrm_Hoofd::pasBuitenmatenToe() {
+  // The window's own area is what is placed; the frame, when there is one
+  // (none before the window manager has framed it), goes around it.
+  toegepast_ = frameMarges();
+  setGeometry(gewenst_.marginsRemoved(toegepast_));
+}
+
+void TFrm_Hoofd::volgFrame() {
+  // The frame appeared or changed after the bounds were applied: apply them
+  // again around it. Only for a moment after the show; later changes of the
+  // frame are the user's business.
+  if (frameMarges() != toegepast_) pasBuitenmatenToe();
+  if (sindsTonen_.isValid() && sindsTonen_.elapsed() > 3000) frameWacht_.stop();
 }
 
 void TFrm_Hoofd::bewaarGeometrie() {
@@ -232,6 +253,8 @@ void TFrm_Hoofd::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (showStarted_) return;
   showStarted_ = true;
+  sindsTonen_.start();
+  frameWacht_.start();
   ui::guarded(QStringLiteral("Form Show"), [this] { FormShow(); });
 }
 

@@ -3,8 +3,11 @@
 // a status bar at its foot) and the menu. This class holds its life: what its
 // creation prepares, what its first show does, how it reacts to the system and
 // how it closes.
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
+#include <QTimer>
 #include <array>
 
 #include "mainprogram/shell/hoofddiensten.h"
@@ -50,7 +53,9 @@ public:
   void activeerVenster();
 
   // The window's outer place and size (frame included), as stored and as the
-  // presets give them.
+  // presets give them. A window manager frames the window some time after it
+  // is shown; until then the bounds asked for are kept and applied again once
+  // the frame is known, so that the frame ends up where it was asked to be.
   QRect buitenmaten() const;
   void zetBuitenmaten(const QRect& maten);
 
@@ -89,6 +94,9 @@ private:
   void bouwMenu();
   void toepassenTabMaten();
   void bewaarGeometrie();
+  QMargins frameMarges() const;
+  void pasBuitenmatenToe();
+  void volgFrame();
   void kiesSchermMaat(QAction* gekozen);
 
   HoofdDiensten diensten_;
@@ -100,6 +108,12 @@ private:
   bool showDone_ = false;
   bool waitCursor_ = false;
   bool closing_ = false;
+  // The outer bounds last asked for, the frame they were applied with, and
+  // how long after the show a frame that appears still moves the window.
+  QRect gewenst_;
+  QMargins toegepast_;
+  QTimer frameWacht_;
+  QElapsedTimer sindsTonen_;
 };
 
 }  // namespace zelvo::shell

@@ -60,7 +60,7 @@ void ProgrammaStart::toonSplash() {
 
 void ProgrammaStart::maakFormulieren() {
   // The title the window's creation replaces by the product's own.
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("ZELVO IB 2010"));
+  Application::setTitle(QStringLiteral("ZELVO IB 2010"));
 
   hoofd_ = std::make_unique<TFrm_Hoofd>(diensten_, splash_.data());
   volgorde_ << hoofd_->objectName();

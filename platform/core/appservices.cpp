@@ -6,6 +6,7 @@ namespace {
 bool g_terminate = false;
 std::function<void()> g_handler;
 QDateTime g_fixed;
+QString g_title;
 }  // namespace
 
 void Application::terminate() {
@@ -18,6 +19,9 @@ void Application::setTerminateHandler(std::function<void()> handler) {
   g_handler = std::move(handler);
   if (g_terminate && g_handler) g_handler();
 }
+
+void Application::setTitle(const QString& title) { g_title = title; }
+QString Application::title() { return g_title; }
 
 QDateTime Clock::now() { return g_fixed.isValid() ? g_fixed : QDateTime::currentDateTime(); }
 void Clock::setFixed(const QDateTime& moment) { g_fixed = moment; }

@@ -1,8 +1,9 @@
 #pragma once
 // Application-wide services that the logic needs without a window: the request
-// to end the program (remembered when made before the event loop runs) and a
-// clock that tests can set.
+// to end the program (remembered when made before the event loop runs), the
+// application's title and a clock that tests can set.
 #include <QDateTime>
+#include <QString>
 #include <functional>
 
 #include "platform/core/datetime.h"
@@ -19,6 +20,11 @@ public:
   static void resetTerminate();
   // Called by whoever runs the event loop, to be told about the request.
   static void setTerminateHandler(std::function<void()> handler);
+  // The application's title: the caption of message boxes that have none of
+  // their own. Kept here rather than as Qt's display name, which Qt would
+  // append to the caption of every window.
+  static void setTitle(const QString& title);
+  static QString title();
 };
 
 class Clock {

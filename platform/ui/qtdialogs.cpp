@@ -1,5 +1,7 @@
 #include "platform/ui/qtdialogs.h"
 
+#include "platform/core/appservices.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QHash>
@@ -12,7 +14,7 @@ namespace zelvo::ui {
 namespace {
 
 QString captionOr(const QString& caption) {
-  return caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption;
+  return caption.isEmpty() ? Application::title() : caption;
 }
 
 QMessageBox::Icon iconOf(DialogKind kind) {

@@ -61,12 +61,15 @@ TEST(PriveMap, BelowApplicationDataWithoutDoubleSeparator) {
   EXPECT_EQ(priveMap("/home/a/.local/share/"), "/home/a/.local/share/Zelvo/Z2011/Temp");
 }
 
-TEST_F(Instellingen, WindowInfoDefaultsToTheWholeScreenAndDoesNotCreateTheKey) {
-  const VensterInfo v = leesVensterInfo(QSize(1024, 768));
+TEST_F(Instellingen, WindowInfoDefaultsToTheWholeWorkAreaAndDoesNotCreateTheKey) {
+  VensterInfo v = leesVensterInfo(QRect(0, 0, 1024, 768));
   EXPECT_EQ(v.Left, 0);
   EXPECT_EQ(v.Top, 0);
   EXPECT_EQ(v.Width, 1024);
   EXPECT_EQ(v.Height, 768);
+  // A desktop panel at the top: the window starts below it and fits what is left.
+  v = leesVensterInfo(QRect(0, 28, 1024, 740));
+  EXPECT_EQ(QRect(v.Left, v.Top, v.Width, v.Height), QRect(0, 28, 1024, 740));
   EXPECT_EQ(v.TabHeight, 30);
   EXPECT_FALSE(Registry(Root::CurrentUser).keyExists(zelvo::RegKeyGebruiker + "WindowInfo"));
 }
@@ -76,7 +79,7 @@ TEST_F(Instellingen, WindowInfoStoredValuesWinValueByValue) {
   reg.writeInteger("Left", 12);
   reg.writeInteger("Height", 500);
   reg.writeInteger("TabHeight", 40000);  // read as stored; the window refuses it
-  const VensterInfo v = leesVensterInfo(QSize(800, 600));
+  const VensterInfo v = leesVensterInfo(QRect(0, 0, 800, 600));
   EXPECT_EQ(v.Left, 12);
   EXPECT_EQ(v.Top, 0);
   EXPECT_EQ(v.Width, 800);

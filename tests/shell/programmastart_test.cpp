@@ -25,7 +25,7 @@ class Start : public hoofdtest::HoofdFixture {};
 TEST_F(Start, FormsAreMadeInTheirOrderWithTheDataModuleRightAfterTheMainWindow) {
   QString titelBijKleurtest;
   diensten.kleurDiepte = [&] {
-    titelBijKleurtest = QGuiApplication::applicationDisplayName();
+    titelBijKleurtest = Application::title();
     return 24;
   };
   ProgrammaStart* startRef = nullptr;
@@ -43,7 +43,9 @@ TEST_F(Start, FormsAreMadeInTheirOrderWithTheDataModuleRightAfterTheMainWindow) 
   EXPECT_TRUE(hoofdBestondAl);
   // The start's title until the main window's creation sets the product's.
   EXPECT_EQ(titelBijKleurtest, "ZELVO IB 2010");
-  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Zelvo IB 2011");
+  EXPECT_EQ(Application::title(), "Zelvo IB 2011");
+  // No display name of its own, so Qt appends nothing to the captions.
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 
   const QStringList captions{"Print selectie", "Saldo", "Eindsaldo II", "Snel-invoer klanten", "Mailbox gegevens",
                              "Gegevens i.v.m. WID"};

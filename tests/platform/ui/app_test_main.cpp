@@ -2,6 +2,7 @@
 // other test process.
 #include <gtest/gtest.h>
 
+#include "platform/core/appservices.h"
 #include "platform/ui/guardedapplication.h"
 
 // Qt's widget code is built without unwind cleanups, so an exception that the
@@ -16,7 +17,7 @@ extern "C" const char* __lsan_default_suppressions() {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   zelvo::ui::GuardedApplication app(argc, argv);
-  app.setApplicationDisplayName("Zelvo IB 2011");
+  zelvo::Application::setTitle("Zelvo IB 2011");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

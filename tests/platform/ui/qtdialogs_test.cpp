@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "platform/ui/qtdialogs.h"
+#include "platform/ui/qttranslations.h"
 
 namespace zelvo::ui {
 namespace {
@@ -50,6 +51,33 @@ TEST(QtDialogs, ShowsTheCallersTextButtonsAndReturnsThePressedOne) {
   EXPECT_EQ(seen.caption, "Install");
   EXPECT_EQ(seen.buttons, 3);
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+}
+
+// Qt's standard buttons and dialogs speak Dutch once its translations are in.
+TEST(QtDialogs, QtsOwnTextsInDutch) {
+  ASSERT_TRUE(installQtDutch());
+  const struct {
+    const char* context;
+    const char* english;
+    const char* dutch;
+  } cases[] = {
+      {"QPlatformTheme", "Cancel", "Annuleren"},
+      {"QFileDialog", "Look in:", "Zoeken in:"},
+      {"QFileDialog", "&Choose", "&Kiezen"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QCoreApplication::translate(c.context, c.english), c.dutch) << c.english;
+
+  QtDialogs dialogs;
+  Seen seen;
+  QString cancelText;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+        if (QAbstractButton* b = box->button(QMessageBox::Cancel)) cancelText = b->text();
+  });
+  answerNextBox(QMessageBox::Cancel, seen);
+  dialogs.warning("Doorgaan?", Button::Ok | Button::Cancel);
+  EXPECT_EQ(cancelText, "Annuleren");
 }
 
 }  // namespace
