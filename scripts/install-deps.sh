@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
           libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev sqlite3 libsqlite3-dev xvfb xauth
           qt6-translations-l10n libqpdf-dev qpdf pdftk-java poppler-utils libjpeg-dev openbox
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev cups-client)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
