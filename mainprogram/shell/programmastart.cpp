@@ -47,6 +47,11 @@ bool ProgrammaStart::neemEnigeKopie(int timeoutMs) {
     case os::SingleInstance::Result::OtherNotAnswering:
       ui::dialogs().messageBox(andereGebruikerTekst(), productTitel(), ui::Button::Ok);
       break;
+    case os::SingleInstance::Result::Failed:
+      // Without a safe lock the program still runs; the user is told why a
+      // second start will not find this one.
+      ui::dialogs().error(enige_->errorString());
+      return true;
   }
   enige_.reset();
   return false;

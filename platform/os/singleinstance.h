@@ -1,42 +1,63 @@
 #pragma once
 // One running copy per user and workstation. The first copy holds a lock file
-// (freed by the system when the process dies, so a crash never blocks the next
-// start) and listens on a local socket; a later copy asks it, through that
-// socket, to bring its window to the front.
+// (a kernel lock, freed when the process dies, so neither a crash nor an empty
+// or unreadable lock file ever blocks the next start) and listens on a local
+// socket; a later copy asks it, through that socket, to bring its window to
+// the front. Lock and socket live in a folder only the user can enter: in
+// $XDG_RUNTIME_DIR, else in the user's cache folder, never under a name in
+// /tmp that another user could make first.
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
+
+namespace zelvo {
+class FileLock;
+}
 
 namespace zelvo::os {
 
 class SingleInstance : public QObject {
   Q_OBJECT
 public:
-  enum class Result { First, ActivatedOther, OtherNotAnswering };
+  enum class Result {
+    First,
+    ActivatedOther,
+    OtherNotAnswering,
+    Failed,  // no safe folder, or no socket could be opened: see errorString()
+  };
 
   // `name` is the product title, e.g. "Zelvo IB 2011".
   explicit SingleInstance(const QString& name, QObject* parent = nullptr);
   ~SingleInstance() override;
 
-  // Takes the lock, or asks the running copy to activate itself and waits up
-  // to `timeoutMs` for its answer.
+  // Takes the lock and starts listening, or asks the running copy to activate
+  // itself, waiting up to `timeoutMs` for it to listen and answer (a copy
+  // started at the same instant may still be opening its socket).
   Result acquire(int timeoutMs = 3000);
 
   // In the first copy: called when another start asks to be activated.
   void setActivateHandler(std::function<void()> handler) { handler_ = std::move(handler); }
 
-  QString lockFilePath() const { return lockPath_; }
-  QString socketName() const { return socketName_; }
+  QString lockFilePath() const { return folder_ + "/" + key_ + ".lock"; }
+  QString socketName() const { return folder_ + "/" + key_ + ".sock"; }
+  // Why acquire() gave Failed, in Dutch.
+  QString errorString() const { return error_; }
+
+  // The folder for lock and socket: made with mode 0700 when missing, and
+  // refused (empty, with the reason in `error`) unless it is a folder of this
+  // user's that nobody else can enter.
+  static QString privateFolder(QString* error = nullptr);
 
 private:
   void onNewConnection();
+  Result askRunningCopy(int timeoutMs);
 
-  QString lockPath_;
-  QString socketName_;
-  std::unique_ptr<QLockFile> lock_;
+  QString folder_;
+  QString key_;
+  QString error_;
+  std::unique_ptr<FileLock> lock_;
   std::unique_ptr<QLocalServer> server_;
   std::function<void()> handler_;
 };

@@ -4,12 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QSet>
 #include <cstdio>
 #include <mutex>
 
+#include "platform/core/filelock.h"
 #include "platform/registry/registryformat.h"
 
 namespace zelvo::registry {
@@ -87,26 +86,43 @@ bool FileRegistryStore::keepAside() const {
 }
 
 std::optional<RegistryTree> FileRegistryStore::update(const std::function<void(RegistryTree&)>& change) {
+  m_failure.clear();
+  const auto failed = [this](const QString& why) -> std::optional<RegistryTree> {
+    m_failure = why;
+    report(why);
+    return std::nullopt;
+  };
   const QString folder = QFileInfo(m_path).absolutePath();
-  if (!QDir().mkpath(folder)) {
-    report(QStringLiteral("de map %1 kan niet worden aangemaakt; de instellingen worden niet opgeslagen.").arg(folder));
-    return std::nullopt;
-  }
-  QLockFile lock(m_path + QStringLiteral(".lock"));
-  if (!lock.tryLock(5000)) {
-    report(QStringLiteral("instellingenbestand %1 is bezet; de instellingen worden niet opgeslagen.").arg(m_path));
-    return std::nullopt;
+  if (!QDir().mkpath(folder))
+    return failed(QStringLiteral("de map %1 kan niet worden aangemaakt; de instellingen worden niet opgeslagen.").arg(folder));
+  // The lock is the kernel's: a writer that dies frees it at once, so a
+  // living writer only ever waits for other living writers, each of which
+  // holds it for one short read and write.
+  FileLock lock(m_path + QStringLiteral(".lock"));
+  switch (lock.lock(LockWaitMs)) {
+    case FileLock::Result::Locked: break;
+    case FileLock::Result::ReadOnly:
+      return failed(QStringLiteral("de map %1 is alleen-lezen (%2); de instellingen worden niet opgeslagen.")
+                        .arg(folder, lock.errorString()));
+    case FileLock::Result::Busy:
+      return failed(QStringLiteral("instellingenbestand %1 is bezet; de instellingen worden niet opgeslagen.").arg(m_path));
+    case FileLock::Result::Failed:
+      return failed(QStringLiteral("instellingenbestand %1 kan niet worden vergrendeld (%2); de instellingen worden niet "
+                                   "opgeslagen.")
+                        .arg(m_path, lock.errorString()));
   }
   Content content = read();
-  if (content.state == State::Damaged && !keepAside()) return std::nullopt;
-  change(content.tree);
-
-  QSaveFile file(m_path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(RegistryFormat::write(content.tree, m_heading)) < 0 ||
-      !file.commit()) {
-    report(QStringLiteral("instellingenbestand %1 kan niet worden opgeslagen (%2).").arg(m_path, file.errorString()));
+  if (content.state == State::Damaged && !keepAside()) {
+    m_failure = QStringLiteral("instellingenbestand %1 %2").arg(m_path, content.problem);  // reported by keepAside
     return std::nullopt;
   }
+  change(content.tree);
+
+  QString why;
+  if (!writeWholeFile(m_path, RegistryFormat::write(content.tree, m_heading), &why))
+    return failed(QStringLiteral("instellingenbestand %1 kan niet worden opgeslagen (%2); het oude bestand is "
+                                 "ongewijzigd.")
+                      .arg(m_path, why));
   return std::move(content.tree);
 }
 

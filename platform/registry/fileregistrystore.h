@@ -5,7 +5,8 @@
 // so it is never replaced by one without its values. Writes go to a temporary
 // file in the same folder that is renamed over the old one, under a lock file,
 // after reading the file again, so that processes sharing it keep each
-// other's changes.
+// other's changes. Every byte of a write is checked: a write that fails (a full
+// disk) leaves the old file as it was and is reported.
 #include <QString>
 
 #include "platform/registry/registrystore.h"
@@ -19,6 +20,9 @@ public:
   RegistryTree load() override;
   std::optional<RegistryTree> update(const std::function<void(RegistryTree&)>& change) override;
   const QString& filePath() const { return m_path; }
+  QString failure() const override { return m_failure; }
+  // How long a write waits for other writers before it gives up.
+  static constexpr int LockWaitMs = 60000;
 
 private:
   enum class State { Missing, Good, Damaged };
@@ -32,6 +36,7 @@ private:
 
   QString m_path;
   QString m_heading;
+  QString m_failure;
 };
 
 }  // namespace zelvo::registry

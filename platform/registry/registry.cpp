@@ -80,7 +80,11 @@ void Registry::write(const QString& name, const RegistryValue& value) {
     slot = value;
     slot.name = spelling;
   });
-  if (!updated) throw RegistryError(QStringLiteral("Gegevens voor '%1' konden niet worden geschreven").arg(name));
+  if (!updated) {
+    const QString why = m_store->failure();
+    throw RegistryError(QStringLiteral("Gegevens voor '%1' konden niet worden geschreven").arg(name) +
+                        (why.isEmpty() ? QString() : QStringLiteral(": ") + why));
+  }
   m_tree = std::move(*updated);
 }
 

@@ -22,6 +22,8 @@ public:
   // Applies the change to the current content and keeps the result. Returns
   // the new content, or nothing when it could not be kept.
   virtual std::optional<RegistryTree> update(const std::function<void(RegistryTree&)>& change) = 0;
+  // Why the last update could not be kept (empty when unknown).
+  virtual QString failure() const { return {}; }
 };
 
 class MemoryRegistryStore : public RegistryStore {

@@ -1,7 +1,8 @@
 // A tiny program for the single-instance tests: "first <ms>" takes the lock
 // and answers activation requests for <ms> milliseconds; "second" tries to
 // start and prints what happened; "lockonly <ms>" holds the lock file without
-// answering, as a copy that hangs would.
+// answering, as a copy that hangs would. A start that cannot make its lock or
+// socket prints "failed: <reason>".
 #include <QCoreApplication>
 #include <QLockFile>
 #include <QThread>
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
     instance.setActivateHandler([] { std::printf("activated\n"); std::fflush(stdout); });
     QTimer::singleShot(ms, &app, &QCoreApplication::quit);
     return app.exec();
+  }
+  if (result == zelvo::os::SingleInstance::Result::Failed) {
+    std::printf("failed: %s\n", instance.errorString().toUtf8().constData());
+    return 0;
   }
   std::printf(result == zelvo::os::SingleInstance::Result::ActivatedOther ? "activated-other\n" : "not-answering\n");
   return 0;

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/os/singleinstance.h"
+#include "tests/support/temp_env.h"
 
 namespace {
 
@@ -54,4 +62,112 @@ TEST(SingleInstance, CopyThatDoesNotAnswerIsReported) {
   EXPECT_EQ(runSecond(), "not-answering");
   holder->kill();
   holder->waitForFinished();
+}
+
+namespace {
+
+QString runProbe(const QStringList& args, const QProcessEnvironment& env) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(probe(), args);
+  EXPECT_TRUE(p.waitForFinished(10000));
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// Each test gets a runtime folder of its own, so that no copy of another test
+// is found.
+class SingleInstanceFolder : public ::testing::Test {
+protected:
+  void SetUp() override {
+    env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime);
+  }
+  QString own() const { return runtime + "/zelvo-" + QString::number(::getuid()); }
+  QString runtime = zelvo::test::freshDir("runtime");
+  QProcessEnvironment env;
+};
+
+}  // namespace
+
+TEST_F(SingleInstanceFolder, LockAndSocketLieInAFolderOnlyTheUserCanEnter) {
+  ASSERT_TRUE(QDir().mkpath(own()));
+  ::chmod(QFile::encodeName(own()).constData(), 0755);  // made too open earlier
+  EXPECT_EQ(runProbe({"first-only"}, env), "first");
+  struct stat st {};
+  ASSERT_EQ(::lstat(QFile::encodeName(own()).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(st.st_uid, ::getuid());
+  EXPECT_EQ(QDir(own()).entryList({"*.lock"}, QDir::Files).size(), 1);
+}
+
+TEST_F(SingleInstanceFolder, AFolderSomebodyElsePlantedIsRefused) {
+  const QString elsewhere = zelvo::test::freshDir("elders");
+  ASSERT_EQ(::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(own()).constData()), 0);
+  EXPECT_TRUE(runProbe({"first-only"}, env).startsWith("failed: De map " + own())) << runProbe({"first-only"}, env).toStdString();
+  EXPECT_TRUE(QDir(elsewhere).isEmpty());
+  if (::geteuid() == 0) {  // a real folder of another user's
+    ::unlink(QFile::encodeName(own()).constData());
+    ASSERT_TRUE(QDir().mkdir(own()));
+    ASSERT_EQ(::chown(QFile::encodeName(own()).constData(), 65534, 65534), 0);
+    const QString out = runProbe({"first-only"}, env);
+    EXPECT_TRUE(out.contains("is van een andere gebruiker")) << out.toStdString();
+    EXPECT_TRUE(QDir(own()).isEmpty());
+  }
+}
+
+TEST_F(SingleInstanceFolder, WithoutARuntimeFolderTheUsersCacheIsUsedNotTmp) {
+  const QString home = zelvo::test::freshDir("home");
+  env.remove("XDG_RUNTIME_DIR");
+  env.remove("XDG_CACHE_HOME");
+  env.insert("HOME", home);
+  EXPECT_EQ(runProbe({"first-only"}, env), "first");
+  EXPECT_FALSE(QDir(home + "/.cache/zelvo-" + QString::number(::getuid())).isEmpty());
+}
+
+TEST_F(SingleInstanceFolder, AnEmptyOrUnreadableLockFileIsNoLock) {
+  QString lockFile;
+  {
+    const QByteArray old = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    lockFile = zelvo::os::SingleInstance("Zelvo IB 2011 test").lockFilePath();
+    qputenv("XDG_RUNTIME_DIR", old);
+  }
+  for (QFile::Permissions perms : {QFile::ReadOwner | QFile::WriteOwner, QFile::Permissions()}) {
+    QFile f(lockFile);
+    f.remove();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    f.setPermissions(perms);
+    EXPECT_EQ(runProbe({"first-only"}, env), "first");
+  }
+}
+
+TEST_F(SingleInstanceFolder, ASocketPathTooLongIsReportedNotAFalseRefusal) {
+  runtime += "/" + QString(110, QLatin1Char('a'));
+  ASSERT_TRUE(QDir().mkpath(runtime));
+  env.insert("XDG_RUNTIME_DIR", runtime);
+  const QString out = runProbe({"first-only"}, env);
+  EXPECT_TRUE(out.startsWith("failed: ") && out.contains("te lange naam")) << out.toStdString();
+}
+
+TEST_F(SingleInstanceFolder, StartsAtTheSameInstantActivateTheFirst) {
+  for (int round = 0; round < 4; ++round) {
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < 4; ++i) {
+      starts.push_back(std::make_unique<QProcess>());
+      starts.back()->setProcessEnvironment(env);
+    }
+    for (auto& p : starts) p->start(probe(), {"first", "3000"});
+    QStringList results;
+    for (auto& p : starts) {
+      EXPECT_TRUE(p->waitForReadyRead(10000));
+      results << QString::fromUtf8(p->readLine()).trimmed();
+    }
+    for (auto& p : starts) {
+      p->kill();
+      p->waitForFinished();
+    }
+    results.sort();
+    EXPECT_EQ(results.join(' ').toStdString(), "activated-other activated-other activated-other first") << round;
+  }
 }
