@@ -164,6 +164,11 @@ QString FloatNaarTekst(double value, int decimals) {
   return value < 0 && !roundsToZero(s) ? "-" + s : s;
 }
 
+QString FormatVast(double value, int decimals) {
+  const QString s = vastZonderTeken(value, 18, decimals);
+  return value < 0 && !roundsToZero(s) ? "-" + s : s;
+}
+
 QString FloatNaarTekst1(double value) { return FloatNaarTekst(value, 1); }
 
 QString FloatNaarTekstBreedte(double value, int digits, int decimals) {

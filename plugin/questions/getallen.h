@@ -42,6 +42,11 @@ QString FloatNaarTekst1(double value);
 QString FloatNaarTekstBreedte(double value, int digits, int decimals);
 QString FloatNaarTekstBreedte(int digits, int decimals, double value) = delete;  // value comes first
 
+// Fixed notation with the given decimals and a decimal comma, from all the
+// digits of the value (as a "%.*f" format of the Dutch settings would give),
+// "-" in front of a negative value that does not round to 0.
+QString FormatVast(double value, int decimals);
+
 // The upper-cased text is "S", "V", "SCHULD" or "VORDERING".
 bool IsSchuldOfVordering(const QString& text);
 

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "plugin/questions/bestandsslot.h"
+
+using namespace zelvo::oltra;
+
+namespace {
+
+QString probe() { return QCoreApplication::applicationDirPath() + "/zelvo_slot_probe"; }
+
+QString maakBestand(const QTemporaryDir& dir, const QString& name) {
+  const QString path = dir.filePath(name);
+  QFile f(path);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<AANGIFTE/>\r\n");
+  return path;
+}
+
+std::unique_ptr<QProcess> startProbe(const QString& file, const QString& go) {
+  auto p = std::make_unique<QProcess>();
+  p->start(probe(), {file, go});
+  EXPECT_TRUE(p->waitForStarted(5000));
+  while (!p->canReadLine()) EXPECT_TRUE(p->waitForReadyRead(5000));
+  EXPECT_EQ(p->readLine().trimmed(), "ready");
+  return p;
+}
+
+QByteArray uitslag(QProcess& p) {
+  while (!p.canReadLine())
+    if (!p.waitForReadyRead(10000)) return "timeout";
+  return p.readLine().trimmed();
+}
+
+}  // namespace
+
+TEST(BestandsSlot, OneProcessTakesAndGivesBack) {
+  QTemporaryDir dir;
+  const QString file = maakBestand(dir, "F000012345V03J11AangifteEnOpgaaf.XML");
+  EXPECT_FALSE(MaakSchrijfbaar(dir.filePath("ontbreekt.XML")));
+  EXPECT_FALSE(MaakAlleenLezen(file));  // free: nothing to give back
+
+  EXPECT_TRUE(MaakSchrijfbaar(file));
+  EXPECT_FALSE(MaakSchrijfbaar(file));  // taken already
+  const auto holder = SlotHouderVan(file);
+  ASSERT_TRUE(holder.has_value());
+  EXPECT_EQ(*holder, DitProces());
+  EXPECT_FALSE(holder->gebruiker.isEmpty());
+  EXPECT_FALSE(holder->start.isEmpty());
+  EXPECT_FALSE(SlotIsVerlopen(*holder));
+
+  EXPECT_TRUE(MaakAlleenLezen(file));
+  EXPECT_FALSE(MaakAlleenLezen(file));
+  EXPECT_FALSE(SlotHouderVan(file).has_value());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"F000012345V03J11AangifteEnOpgaaf.XML"});
+}
+
+TEST(BestandsSlot, ForeignAndUnreadableLocksAreNotTakenOver) {
+  QTemporaryDir dir;
+  const QString file = maakBestand(dir, "klanten.xml");
+  struct Case {
+    const char* content;
+  } cases[] = {
+      {"gebruiker=piet\nhost=andere-werkplek\npid=1\nstart=1\n"},  // other host: cannot tell
+      {""},                                                         // not ours to judge
+      {"rommel"},
+  };
+  for (const auto& c : cases) {
+    QFile lock(SlotBestandsnaam(file));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write(c.content);
+    lock.close();
+    EXPECT_FALSE(MaakSchrijfbaar(file)) << c.content;
+    EXPECT_FALSE(MaakAlleenLezen(file)) << c.content;
+    EXPECT_TRUE(QFile::exists(SlotBestandsnaam(file))) << c.content;
+  }
+}
+
+TEST(BestandsSlot, OfSeveralProcessesExactlyOneWinsAndAKilledHoldersLockIsTakenOver) {
+  QTemporaryDir dir;
+  const QString file = maakBestand(dir, "F000012345V01J11AangifteEnOpgaaf.XML");
+  const QString go = dir.filePath("go");
+  std::vector<std::unique_ptr<QProcess>> probes;
+  for (int i = 0; i < 6; ++i) probes.push_back(startProbe(file, go));
+  QFile(go).open(QIODevice::WriteOnly);
+
+  int winners = 0;
+  QProcess* winner = nullptr;
+  for (auto& p : probes) {
+    const QByteArray r = uitslag(*p);
+    ASSERT_TRUE(r == "0" || r == "1") << r.constData();
+    if (r == "1") {
+      ++winners;
+      winner = p.get();
+    }
+  }
+  ASSERT_EQ(winners, 1);
+  EXPECT_FALSE(MaakSchrijfbaar(file));  // a living holder keeps it
+
+  const auto holder = SlotHouderVan(file);
+  ASSERT_TRUE(holder.has_value());
+  EXPECT_EQ(holder->pid, winner->processId());
+  winner->kill();
+  winner->waitForFinished(5000);
+  EXPECT_TRUE(SlotIsVerlopen(*holder));
+  EXPECT_TRUE(MaakSchrijfbaar(file));  // the crashed holder's lock is taken over
+  EXPECT_EQ(SlotHouderVan(file)->pid, DitProces().pid);
+  EXPECT_TRUE(MaakAlleenLezen(file));
+
+  for (auto& p : probes) {
+    p->closeWriteChannel();
+    p->waitForFinished(5000);
+  }
+}
