@@ -14,10 +14,9 @@
 
 namespace zelvo {
 
-namespace {
-
-void fillInitialRows(db::Database& database) {
+void FillInitialRows(db::Database& database, const QStringList& onlyTables) {
   for (const tables::InitialTable& t : tables::initialTables()) {
+    if (!onlyTables.isEmpty() && !onlyTables.contains(db::physicalTableName(t.table), Qt::CaseInsensitive)) continue;
     const QString physical = database.resolveTable(t.table);
     if (physical.isEmpty()) continue;
     QStringList columns, marks;
@@ -32,8 +31,6 @@ void fillInitialRows(db::Database& database) {
   }
 }
 
-}  // namespace
-
 bool EnsureDatabase(const QString& alias) {
   db::Session& session = db::Session::instance();
   if (session.isOpen(alias)) return false;
@@ -46,7 +43,7 @@ bool EnsureDatabase(const QString& alias) {
     db::Database& database = session.createDatabase(alias);
     db::Transaction tx(database, QStringLiteral("Database aanmaken"));
     database.createTables(tables::tableDefinitions());
-    fillInitialRows(database);
+    FillInitialRows(database);
     tx.commit();
   } catch (...) {
     // Only the file made just now goes (its transaction has rolled back, so

@@ -3,8 +3,13 @@
 // database there, with every table and index of the table definitions and the
 // starting rows of the lookups.
 #include <QString>
+#include <QStringList>
 
 namespace zelvo {
+
+namespace db {
+class Database;
+}
 
 // When the alias names an existing folder that holds no database file yet,
 // creates the database in it and returns true. Returns false, changing
@@ -13,5 +18,10 @@ namespace zelvo {
 // A creation that fails half-way removes the file it made and raises the
 // failure.
 bool EnsureDatabase(const QString& alias);
+
+// Writes the starting rows of the lookup tables into a database whose tables
+// are new and empty: of every lookup table when `onlyTables` is empty, else of
+// those named there (the update tool's tables it has just created).
+void FillInitialRows(db::Database& database, const QStringList& onlyTables = {});
 
 }  // namespace zelvo
