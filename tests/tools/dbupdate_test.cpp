@@ -1,10 +1,10 @@
 // The update tool: an older database updated once (and a second run changing
 // nothing), its checks with their messages, a busy database, a run killed in
 // the middle, and the program itself as a process.
-#include <QSqlQuery>
 #include <QElapsedTimer>
 
 #include "platform/db/schema.h"
+#include "platform/db/statement.h"
 #include "tests/tools/tools_fixture.h"
 
 namespace zelvo::test {
@@ -48,7 +48,7 @@ TEST_F(DbUpdate, AnOldDatabaseGetsTheListedColumnsInOrderThenTheRestAndASecondRu
       for (const db::FieldDef& f : db.missingColumns(t))
         EXPECT_EQ(f.type, db::FieldType::AutoInc) << t.name.toStdString() << "." << f.name.toStdString();
     // The lookup that came new has its starting rows; the data is untouched.
-    QSqlQuery q = db.prepare(QStringLiteral("SELECT count(*) FROM Biljet"));
+    db::Statement q = db.prepare(QStringLiteral("SELECT count(*) FROM Biljet"));
     db.exec(q);
     ASSERT_TRUE(q.next());
     EXPECT_GT(q.value(0).toInt(), 0);

@@ -7,13 +7,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSqlQuery>
 #include <memory>
 
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/tables/tabledefs.h"
 #include "platform/db/database.h"
 #include "platform/db/registryaliasstore.h"
+#include "platform/db/statement.h"
 #include "platform/db/session.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/scripteddialogs.h"
@@ -93,7 +93,7 @@ public:
   }
   QStringList clientNames() {
     db::Database db(databaseFile());
-    QSqlQuery q = db.prepare(QStringLiteral("SELECT ZOEKNAAM FROM Belplichtige ORDER BY ID"));
+    db::Statement q = db.prepare(QStringLiteral("SELECT ZOEKNAAM FROM Belplichtige ORDER BY ID"));
     db.exec(q);
     QStringList out;
     while (q.next()) out << q.value(0).toString();

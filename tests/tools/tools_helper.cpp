@@ -5,12 +5,12 @@
 //   zelvo_tools_helper killafter <n>
 //     runs the update tool's work and kills itself after its n-th step.
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <QThread>
 #include <csignal>
 #include <cstdio>
 
 #include "platform/db/database.h"
+#include "platform/db/statement.h"
 #include "tools/dbupdate.h"
 
 int main(int argc, char** argv) {
@@ -18,10 +18,11 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments();
   if (args.size() == 4 && args[1] == QLatin1String("hold")) {
     zelvo::db::Database db(args[2]);
-    QSqlQuery q(db.connection());
     const bool exclusive = args[3] == QLatin1String("exclusive");
-    if (!q.exec(exclusive ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN"))) return 1;
-    if (!exclusive && (!q.exec(QStringLiteral("SELECT count(*) FROM Belplichtige")) || !q.next())) return 1;
+    db.execute(exclusive ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN"));
+    zelvo::db::Statement q = db.prepare(QStringLiteral("SELECT count(*) FROM Belplichtige"));
+    q.exec();
+    if (!q.next()) return 1;
     std::printf("ready\n");
     std::fflush(stdout);
     for (;;) QThread::sleep(1);
