@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zelvo::ui {
@@ -20,6 +21,11 @@ public:
   }
   std::optional<QString> textInput(const QString&, const QString&, const QString&) override { return std::nullopt; }
   std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+  int choose(const ChoiceRequest& request) override {
+    std::fputs((kindName(DialogKind::Choice) + QStringLiteral(": ") + request.text + QLatin1Char('\n')).toLocal8Bit().constData(),
+               stderr);
+    return std::max(defaultChoice(request), 0);
+  }
 };
 
 StderrDialogs g_fallback;
@@ -61,9 +67,19 @@ QString kindName(DialogKind kind) {
     case DialogKind::Confirmation: return QStringLiteral("Bevestigen");
     case DialogKind::MessageBox: return QStringLiteral("Bericht");
     case DialogKind::TextInput: return QStringLiteral("Invoer");
+    case DialogKind::Choice: return QStringLiteral("Keuze");
     case DialogKind::FolderChoice: return QStringLiteral("Map kiezen");
   }
   return QString();
+}
+
+int defaultChoice(const ChoiceRequest& request) {
+  return int(request.captions.lastIndexOf(request.defaultCaption));
+}
+
+int Dialogs::choose(const ChoiceRequest& request) {
+  if (request.window) return request.window(request);
+  return std::max(defaultChoice(request), 0);
 }
 
 Button Dialogs::information(const QString& text, Buttons buttons) {

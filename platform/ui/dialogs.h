@@ -5,6 +5,8 @@
 // at start; tests install ScriptedDialogs.
 #include <QFlags>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace zelvo::ui {
@@ -34,6 +36,7 @@ enum class DialogKind {
   MessageBox,  // the plain box with a caption of the caller's own
   TextInput,
   FolderChoice,
+  Choice,  // buttons with captions of the caller's own
 };
 
 struct DialogRequest {
@@ -41,8 +44,25 @@ struct DialogRequest {
   QString caption;  // empty: the program's name
   QString text;     // for text input and folder choice: the prompt
   Buttons buttons = Button::Ok;
-  QString initial;  // text input: the proposed text; folder choice: the folder to start in
+  QString initial;  // text input: the proposed text; folder choice: the folder to start in; choice: the default caption
+  QStringList captions = {};  // choice: the captions of its buttons, left to right
 };
+
+// A question whose buttons carry captions the caller chooses; the answer is
+// the position of the pressed button.
+struct ChoiceRequest {
+  QString caption;
+  QString text;
+  QStringList captions;
+  QString defaultCaption;  // the button that has the focus when it opens
+  // The window that asks it in the running program; a test double answers in
+  // its place.
+  std::function<int(const ChoiceRequest&)> window;
+};
+
+// The position of defaultCaption among the captions (the last of equal ones),
+// or -1.
+int defaultChoice(const ChoiceRequest& request);
 
 // The button a dialog gives when it is closed without choosing: Cancel, else
 // No, else Ok, else the first button offered.
@@ -61,6 +81,9 @@ public:
   virtual std::optional<QString> textInput(const QString& caption, const QString& prompt, const QString& initial) = 0;
   // The folder chosen, or nothing when the user cancels.
   virtual std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) = 0;
+  // Asks a choice and returns the 0-based position of the button pressed.
+  // Shows the request's own window; without one, gives the default button.
+  virtual int choose(const ChoiceRequest& request);
 
   Button information(const QString& text, Buttons buttons = Button::Ok);
   Button warning(const QString& text, Buttons buttons = Button::Ok);

@@ -1,5 +1,6 @@
 #include "platform/ui/scripteddialogs.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zelvo::ui {
@@ -11,6 +12,7 @@ QString describe(const DialogRequest& request) {
     const auto b = Button(1 << bit);
     if (request.buttons.testFlag(b)) names.append(buttonName(b));
   }
+  if (request.kind == DialogKind::Choice) names = request.captions;
   return kindName(request.kind) + QStringLiteral(" \"") + request.text + QStringLiteral("\" [") +
          names.join(QLatin1Char('/')) + QLatin1Char(']');
 }
@@ -81,6 +83,31 @@ std::optional<QString> ScriptedDialogs::chooseFolder(const QString& caption, con
   return folder;
 }
 
+ScriptedDialogs& ScriptedDialogs::answerChoice(const QString& caption) {
+  m_choices.push_back(caption);
+  return *this;
+}
+
+int ScriptedDialogs::choose(const ChoiceRequest& choice) {
+  DialogRequest request{DialogKind::Choice, choice.caption, choice.text, Button::None, choice.defaultCaption,
+                        choice.captions};
+  m_shown.append(request);
+  const int fallback = std::max(defaultChoice(choice), 0);
+  if (choice.captions.size() == 1) return 0;
+  if (m_choices.empty()) {
+    reportUnexpected(QStringLiteral("unexpected choice, no answer queued"), request);
+    return fallback;
+  }
+  const QString answer = m_choices.front();
+  m_choices.pop_front();
+  const int index = int(choice.captions.indexOf(answer));
+  if (index < 0) {
+    reportUnexpected(QStringLiteral("queued choice %1 is not a button of").arg(answer), request);
+    return fallback;
+  }
+  return index;
+}
+
 QStringList ScriptedDialogs::texts() const {
   QStringList list;
   for (const DialogRequest& r : m_shown) list.append(r.text);
@@ -93,6 +120,7 @@ void ScriptedDialogs::clear() {
   m_buttons.clear();
   m_texts.clear();
   m_folders.clear();
+  m_choices.clear();
 }
 
 }  // namespace zelvo::ui

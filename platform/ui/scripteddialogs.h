@@ -19,10 +19,15 @@ public:
   ScriptedDialogs& answer(Button button);
   ScriptedDialogs& answerText(std::optional<QString> text);
   ScriptedDialogs& answerFolder(std::optional<QString> folder);
+  // Presses the button with this caption in the next choice.
+  ScriptedDialogs& answerChoice(const QString& caption);
 
   Button show(const DialogRequest& request) override;
   std::optional<QString> textInput(const QString& caption, const QString& prompt, const QString& initial) override;
   std::optional<QString> chooseFolder(const QString& caption, const QString& startFolder) override;
+  // A choice is recorded with kind Choice, its captions and the default
+  // caption in `initial`; a single caption needs no answer.
+  int choose(const ChoiceRequest& request) override;
 
   // Every dialog shown, in order.
   const QList<DialogRequest>& shown() const { return m_shown; }
@@ -30,7 +35,7 @@ public:
   // Descriptions of the dialogs that found no fitting answer.
   const QStringList& unexpected() const { return m_unexpected; }
   // Answers queued but not yet used.
-  int pendingAnswers() const { return int(m_buttons.size() + m_texts.size() + m_folders.size()); }
+  int pendingAnswers() const { return int(m_buttons.size() + m_texts.size() + m_folders.size() + m_choices.size()); }
   void clear();
 
   // Called with a description of each unexpected dialog; when not set, the
@@ -45,6 +50,7 @@ private:
   std::deque<Button> m_buttons;
   std::deque<std::optional<QString>> m_texts;
   std::deque<std::optional<QString>> m_folders;
+  std::deque<QString> m_choices;
 };
 
 }  // namespace zelvo::ui

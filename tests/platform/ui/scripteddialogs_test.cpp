@@ -52,6 +52,38 @@ TEST(ScriptedDialogs, AQuestionWithoutFittingAnswerIsReportedAndEscaped) {
   EXPECT_EQ(d.unexpected(), reported);
 }
 
+TEST(ScriptedDialogs, ChoicesAnswerByCaptionAndNeverOpenTheirWindow) {
+  ScriptedDialogs d;
+  QStringList reported;
+  d.onUnexpected = [&reported](const QString& why) { reported.append(why); };
+  int windows = 0;
+  const auto window = [&windows](const ChoiceRequest&) { return ++windows, 0; };
+  const ChoiceRequest yesNo{"Bevestiging", "Doorgaan?", {"Ja", "Nee"}, "Nee", window};
+  d.answerChoice("Nee").answerChoice("Ja").answerChoice("Misschien");
+  EXPECT_EQ(d.choose(yesNo), 1);
+  EXPECT_EQ(d.choose(yesNo), 0);
+  // A caption that is not a button, and no answer at all: the default button.
+  EXPECT_EQ(d.choose(yesNo), 1);
+  EXPECT_EQ(d.choose(yesNo), 1);
+  // One button needs no answer.
+  EXPECT_EQ(d.choose(ChoiceRequest{"Bevestiging", "Succesvol ingelezen.", {"OK"}, "OK", window}), 0);
+  EXPECT_EQ(windows, 0);
+  EXPECT_EQ(reported.size(), 2);
+  ASSERT_EQ(d.shown().size(), 5);
+  EXPECT_EQ(d.shown()[0].kind, DialogKind::Choice);
+  EXPECT_EQ(d.shown()[0].captions, (QStringList{"Ja", "Nee"}));
+  EXPECT_EQ(d.shown()[0].initial, "Nee");
+}
+
+TEST(Dialogs, AChoiceShowsItsOwnWindowOutsideTests) {
+  // The base implementation, as the program's dialogs use it.
+  struct Plain : ScriptedDialogs {
+    int choose(const ChoiceRequest& r) override { return Dialogs::choose(r); }
+  } d;
+  EXPECT_EQ(d.choose(ChoiceRequest{"", "?", {"Ja", "Nee", "Toch wel"}, "", [](const ChoiceRequest&) { return 2; }}), 2);
+  EXPECT_EQ(d.choose(ChoiceRequest{"", "?", {"Ja", "Nee"}, "Nee", nullptr}), 1);
+}
+
 TEST(Dialogs, EscapeButton) {
   EXPECT_EQ(escapeButton(Button::Yes | Button::No | Button::Cancel), Button::Cancel);
   EXPECT_EQ(escapeButton(Button::Yes | Button::No), Button::No);

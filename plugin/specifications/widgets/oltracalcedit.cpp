@@ -1,0 +1,76 @@
+#include "plugin/specifications/widgets/oltracalcedit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "plugin/specifications/core/amounttext.h"
+
+namespace zelvo::specifications {
+
+TOltraCalcEdit::TOltraCalcEdit(QWidget* owner) : QLineEdit(owner) {
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+    const std::optional<qint64> typed = parseAmountText(text);
+    if (typed && *typed != m_value) {
+      m_value = *typed;
+      emit valueChanged(m_value);
+    }
+  });
+  SetEnabled(true);
+}
+
+void TOltraCalcEdit::SetEnabled(bool value) {
+  m_enabled = value;
+  // Off the Tab chain, yet a click still gives it the focus so its text can
+  // be selected and copied.
+  setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+  setReadOnly(!value);
+  QPalette p = palette();
+  p.setColor(QPalette::Base, value ? QColor(Qt::white) : QApplication::palette().color(QPalette::ToolTipBase));
+  setPalette(p);
+}
+
+void TOltraCalcEdit::SetValue(qint64 value) {
+  const bool changed = value != m_value;
+  m_value = value;
+  showValue();
+  if (changed) emit valueChanged(m_value);
+}
+
+void TOltraCalcEdit::showValue() {
+  setText(hasFocus() ? amountEditText(m_value) : amountDisplayText(m_value));
+}
+
+void TOltraCalcEdit::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (!isReadOnly() && text.size() == 1 && text[0].isPrint() && !(event->modifiers() & Qt::ControlModifier) &&
+      !isAmountChar(text[0])) {
+    QApplication::beep();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TOltraCalcEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  setText(amountEditText(m_value));
+  selectAll();
+}
+
+void TOltraCalcEdit::focusOutEvent(QFocusEvent* event) {
+  // What cannot be read as an amount gives way to the amount last read.
+  QLineEdit::focusOutEvent(event);
+  setText(amountDisplayText(m_value));
+}
+
+TOltraCalcEdit* MaakCalcEdit(int top, int left, const QString& name, QWidget* owner) {
+  auto* edit = new TOltraCalcEdit(owner);
+  edit->setObjectName(name);
+  edit->setGeometry(left, top, 76, edit->sizeHint().height());
+  edit->SetEnabled(owner ? owner->isEnabled() : true);
+  edit->setParent(owner);
+  if (owner) edit->show();
+  return edit;
+}
+
+}  // namespace zelvo::specifications

@@ -1,0 +1,43 @@
+#pragma once
+// The whole-euro amount edit of every amount the user types into the plug-in.
+// Besides the platform's enabled state it has one of its own: switched off it
+// stays readable, selectable and copyable, but is read-only, skipped by Tab
+// and painted in the tooltip colour. Without the focus it shows " 1.234" or
+// "- 1.234", and no text at all for 0.
+#include <QLineEdit>
+
+namespace zelvo::specifications {
+
+class TOltraCalcEdit : public QLineEdit {
+  Q_OBJECT
+public:
+  explicit TOltraCalcEdit(QWidget* owner = nullptr);
+
+  // The control's own enabled state; the platform's stays true.
+  bool Enabled() const { return m_enabled; }
+  // Stores the state and applies Tab stop, read-only and colour, every time.
+  void SetEnabled(bool value);
+
+  qint64 Value() const { return m_value; }
+  void SetValue(qint64 value);
+
+signals:
+  // The amount changed, by typing or by SetValue.
+  void valueChanged(qint64 value);
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+private:
+  void showValue();
+  bool m_enabled = true;
+  qint64 m_value = 0;
+};
+
+// The factory every caller uses: named, placed, 76 pixels wide, switched on
+// or off as its owner is, and shown on it.
+TOltraCalcEdit* MaakCalcEdit(int top, int left, const QString& name, QWidget* owner);
+
+}  // namespace zelvo::specifications
