@@ -60,6 +60,15 @@ void DateGridModel::datesChanged() {
   m_inChange = false;
 }
 
+void DateGridModel::setDates(const TOltraDate& first, const TOltraDate& last) {
+  m_inChange = true;
+  m_first.Assign(first);
+  m_last.Assign(last);
+  m_work.Assign(first);
+  m_inChange = false;
+  datesChanged();
+}
+
 void DateGridModel::collapseOnWork() {
   m_inChange = true;
   m_first.Assign(m_work);

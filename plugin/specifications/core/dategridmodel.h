@@ -49,6 +49,10 @@ public:
   const TOltraDate& LastDate() const { return m_last; }
   const TOltraDate& CurrentDate() const { return m_current; }
 
+  // Both dates at once, as the date edit hands them over; the work date
+  // follows the first.
+  void setDates(const TOltraDate& first, const TOltraDate& last);
+
   TGridOptions Options() const { return m_options; }
   void SetOptions(TGridOptions options);
   bool has(TGridOption option) const { return (m_options & int(option)) != 0; }

@@ -209,9 +209,7 @@ void TCustomDateEdit::DropDown() {
   m_model.PrepareDropDown();
   sync();
   m_grid->SetLangType(m_model.LangType());
-  m_grid->WorkDate().Assign(m_model.FirstDate());
-  m_grid->SetFirstDate(m_model.FirstDate());
-  m_grid->SetLastDate(m_model.LastDate());
+  m_grid->model().setDates(m_model.FirstDate(), m_model.LastDate());
   m_grid->refresh();
 
   m_form->resize(m_grid->sizeHint());

@@ -1,5 +1,5 @@
 // Shows a date edit on a small window and opens its calendar, to look at it
-// on a desktop: dateedit_look [--bereik].
+// on a desktop: dateedit_look [--bereik] [--grab FILE].
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -26,5 +26,12 @@ int main(int argc, char** argv) {
   window.resize(260, 240);
   window.show();
   QTimer::singleShot(500, edit, [edit] { edit->DropDown(); });
+  // --grab FILE: saves the calendar as drawn and ends (for a headless look).
+  const int grab = int(app.arguments().indexOf(QStringLiteral("--grab")));
+  if (grab > 0 && grab + 1 < app.arguments().size())
+    QTimer::singleShot(1000, edit, [edit, file = app.arguments()[grab + 1]] {
+      edit->calendarWindow()->grab().save(file);
+      QApplication::quit();
+    });
   return app.exec();
 }

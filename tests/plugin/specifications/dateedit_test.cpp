@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -51,8 +52,8 @@ TEST_F(DateEditTest, TypedOverWithKeysAndRepairedOnLeaving) {
   EXPECT_EQ(edit->text(), "28-02-2011");
   EXPECT_EQ(dmy(edit->FirstDate()), "28-2-2011");
 
-  edit->setFocus();
-  QTest::keyClick(edit, Qt::Key_Home);
+  edit->setFocus();  // all selected: the first digit blanks the rest
+  EXPECT_EQ(edit->selectedText(), "28-02-2011");
   QTest::keyClicks(edit, "5-3-11");
   EXPECT_EQ(edit->text(), "05-03-11  ");
   QTest::keyClick(edit, Qt::Key_Minus);

@@ -2,6 +2,7 @@
 // mouse choice, range mode and the repeat acceleration.
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <Qt>
 
 #include "plugin/specifications/core/dategridmodel.h"

@@ -66,12 +66,14 @@ TEST(TfrmMessageDlgNL, TheWindowAnswersWithTheFocusedButton) {
   QTimer::singleShot(0, &again, [&again] { QTest::keyClick(again.focusWidget(), Qt::Key_Escape); });
   again.exec();
   EXPECT_EQ(again.choice(), 1);
-  QTimer::singleShot(0, &again, [&again] {
-    QTest::keyClick(again.focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(again.focusWidget(), Qt::Key_Space);
+  TfrmMessageDlgNL third("Doorgaan?", "Nee", {"Ja", "Nee", "Toch wel"});
+  QTimer::singleShot(0, &third, [&third] {
+    EXPECT_EQ(third.focusWidget(), third.buttons()[1]);
+    QTest::keyClick(third.focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(third.focusWidget(), Qt::Key_Space);
   });
-  again.exec();
-  EXPECT_EQ(again.choice(), 2);
+  third.exec();
+  EXPECT_EQ(third.choice(), 2);
 }
 
 TEST(TfrmMessageDlgNL, WithoutDefaultClosingIsRefused) {
