@@ -52,6 +52,7 @@ Database::Database(const QString& filePath, OpenMode mode, int busyTimeoutMs) {
   }
   sqlite3_extended_result_codes(m_handle, 0);
   sqlite3_busy_timeout(m_handle, busyTimeoutMs);
+  sqlite3_update_hook(m_handle, &Database::rowChanged, this);
   try {
     if (mode == OpenMode::Create)
       configureNew();
@@ -187,8 +188,22 @@ void Database::checkDataVersion() {
   }
   const qint64 version = sqlite3_column_int64(s, 0);
   sqlite3_reset(s);
-  if (m_lastDataVersion >= 0 && version != m_lastDataVersion) ++m_generation;
+  if (m_lastDataVersion >= 0 && version != m_lastDataVersion) {
+    ++m_generation;
+    ++m_foreignChanges;
+  }
   m_lastDataVersion = version;
+}
+
+void Database::rowChanged(void* self, int, const char*, const char* table, long long) {
+  auto* db = static_cast<Database*>(self);
+  ++db->m_rowChangesReported;
+  // Statements change many rows of one table in a row: remember the last one.
+  if (!db->m_lastChangedCount || db->m_lastChangedTable != table) {
+    db->m_lastChangedTable = QByteArray(table);
+    db->m_lastChangedCount = &db->m_ownChanges[QString::fromUtf8(table).toLower()];
+  }
+  ++*db->m_lastChangedCount;
 }
 
 void Database::touchRead() {
@@ -436,6 +451,7 @@ void Database::rollbackTransaction() {
   if (!m_wrote) return;
   m_wrote = false;
   ++m_generation;
+  ++m_foreignChanges;  // whatever was read during the action may be gone
   invalidateSchema();
   // Buffers of open datasets may hold rows that no longer exist.
   const QList<DataSet*> sets = m_dataSets;

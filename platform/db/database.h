@@ -111,6 +111,15 @@ public:
   // Counts the changes seen: another connection's commits (seen by touchRead)
   // and this connection's own. Buffers of an older generation are read again.
   quint64 generation() const { return m_generation; }
+  // The same for one table: another connection's commits (SQLite does not say
+  // which tables they touched) and this connection's own row changes there.
+  // Equal counts mean that what was read of the table still stands.
+  quint64 changeCount(const QString& physicalTable) const {
+    return m_foreignChanges + m_ownChanges.value(physicalTable.toLower());
+  }
+
+  // Another connection's commits seen so far (and rollbacks of this one).
+  quint64 foreignChanges() const { return m_foreignChanges; }
 
   // Called by statements before they run.
   void aboutToRun(bool readOnly);
@@ -120,6 +129,7 @@ public:
   void detach(DataSet* dataSet);
 
 private:
+  friend class Statement;
   void configureNew();
   void checkExisting();
   TableInfo readTableInfo(const QString& name);
@@ -128,6 +138,7 @@ private:
   void endRead();
   void endSnapshot();
   void checkDataVersion();
+  static void rowChanged(void* self, int op, const char* dbName, const char* table, long long rowid);
 
   QString m_path;
   sqlite3* m_handle = nullptr;
@@ -140,6 +151,11 @@ private:
   Statement m_dataVersion;
   qint64 m_lastDataVersion = -1;
   quint64 m_generation = 0;
+  quint64 m_foreignChanges = 0;
+  QHash<QString, quint64> m_ownChanges;  // by lower-case table name
+  quint64 m_rowChangesReported = 0;  // by the update hook
+  QByteArray m_lastChangedTable;
+  quint64* m_lastChangedCount = nullptr;
   int m_readDepth = 0;
   bool m_readBegun = false;
   bool m_writeBegun = false;

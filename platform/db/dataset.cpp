@@ -13,6 +13,10 @@ namespace zelvo::db {
 
 namespace {
 
+// Rows fetched one by one (a large table read on demand) that a dataset keeps
+// before it forgets all but the current one.
+constexpr int RowCacheLimit = 512;
+
 // Calculations running now, by calc group: a calculation never re-triggers
 // itself, nor the calculation of a dataset in the same group.
 QSet<QString>& runningCalcs() {
@@ -131,6 +135,7 @@ void DataSet::checkCanModify() const {
 void DataSet::open() {
   if (active()) return;
   Database& db = requireDatabase();
+  Database::ReadScope scope(db);
   m_pos = -1;
   m_bof = m_eof = true;
   m_modified = false;
@@ -182,11 +187,46 @@ void DataSet::setRows(QVector<qint64> keys, QVector<QVector<QVariant>> rows) {
   m_keys = std::move(keys);
   rows.resize(m_keys.size());
   m_rows = std::move(rows);
+  m_fetchedRows = 0;
+  m_keysVersion = m_rowsVersion = tracksChanges() ? changeCount() : 0;
 }
+
+void DataSet::noteFetched() {
+  if (++m_fetchedRows <= RowCacheLimit) return;
+  for (int i = 0; i < m_rows.size(); ++i)
+    if (i != m_pos && !m_rows[i].isEmpty()) m_rows[i] = QVector<QVariant>();
+  m_fetchedRows = 1;
+}
+
+void DataSet::dropStaleRows() {
+  for (QVector<QVariant>& row : m_rows) row = QVector<QVariant>();
+  m_fetchedRows = 0;
+}
+
+bool DataSet::rangeIsCurrent() { return tracksChanges() && m_keysVersion == changeCount(); }
+
+bool DataSet::repositionAfterWrite(qint64, bool, const QVector<bool>&) { return false; }
+
+bool DataSet::removeAfterDelete(int) { return false; }
 
 int DataSet::positionOf(qint64 key) const { return static_cast<int>(m_keys.indexOf(key)); }
 
 void DataSet::makeCurrent() {
+  if (m_database) m_database->touchRead();
+  if (tracksChanges() && m_pos >= 0 && m_pos < m_keys.size()) {
+    const quint64 now = changeCount();
+    if (now != m_rowsVersion) {
+      // Changed since it was read (by this program elsewhere or by another
+      // workstation): show it as it is stored now.
+      const qint64 key = m_keys[m_pos];
+      dropStaleRows();
+      m_rowsVersion = now;
+      const int pos = positionOf(key);
+      if (pos >= 0) m_pos = pos;
+      else m_pos = m_keys.isEmpty() ? -1 : qMin(m_pos, static_cast<int>(m_keys.size()) - 1);
+      if (m_keys.isEmpty()) m_bof = m_eof = true;
+    }
+  }
   if (m_pos >= 0 && m_pos < m_keys.size()) {
     if (m_rows[m_pos].isEmpty()) {
       std::optional<QVector<QVariant>> row = fetchRow(m_keys[m_pos]);
@@ -200,6 +240,7 @@ void DataSet::makeCurrent() {
         }
       } else {
         m_rows[m_pos] = *row;
+        noteFetched();
       }
     }
     m_record = m_pos >= 0 ? m_rows[m_pos] : QVector<QVariant>(m_storedCount);
@@ -309,6 +350,7 @@ void DataSet::scrolled() {
 }
 
 void DataSet::first() {
+  Database::ReadScope scope(requireDatabase());
   checkBrowseMode();
   m_pos = m_keys.isEmpty() ? -1 : 0;
   m_bof = true;
@@ -317,6 +359,7 @@ void DataSet::first() {
 }
 
 void DataSet::last() {
+  Database::ReadScope scope(requireDatabase());
   checkBrowseMode();
   m_pos = static_cast<int>(m_keys.size()) - 1;
   m_eof = true;
@@ -325,6 +368,7 @@ void DataSet::last() {
 }
 
 int DataSet::moveBy(int distance) {
+  Database::ReadScope scope(requireDatabase());
   checkBrowseMode();
   const int count = static_cast<int>(m_keys.size());
   int moved = 0;
@@ -354,6 +398,7 @@ void DataSet::next() { moveBy(1); }
 void DataSet::prior() { moveBy(-1); }
 
 bool DataSet::locate(const QString& fieldNames, const QVariantList& values, LocateOptions options) {
+  Database::ReadScope scope(requireDatabase());
   checkBrowseMode();
   QList<Field*> fs;
   for (const QString& n : fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) fs << &fieldByName(n.trimmed());
@@ -382,14 +427,15 @@ bool DataSet::locate(const QString& fieldNames, const QVariantList& values, Loca
 
 std::optional<qint64> DataSet::findRow(const QList<Field*>& fs, const QVariantList& values, LocateOptions options) {
   for (int r = 0; r < m_keys.size(); ++r) {
+    std::optional<QVector<QVariant>> fetched;
     if (m_rows[r].isEmpty()) {
-      auto row = fetchRow(m_keys[r]);
-      if (!row) continue;
-      m_rows[r] = *row;
+      fetched = fetchRow(m_keys[r]);
+      if (!fetched) continue;
     }
+    const QVector<QVariant>& row = fetched ? *fetched : m_rows[r];
     bool all = true;
     for (int i = 0; i < fs.size() && all; ++i)
-      all = !fs[i]->isCalculated() && sameValue(m_rows[r][fs[i]->slot()], values[i], options.caseInsensitive, options.partialKey);
+      all = !fs[i]->isCalculated() && sameValue(row[fs[i]->slot()], values[i], options.caseInsensitive, options.partialKey);
     if (all) return m_keys[r];
   }
   return std::nullopt;
@@ -475,7 +521,11 @@ void DataSet::post() {
   Database& db = requireDatabase();
   qint64 key = currentKey();
   const bool inserting = m_state == DataSetState::Insert;
-  if (inserting || m_changed.contains(true)) {
+  const bool wrote = inserting || m_changed.contains(true);
+  // Keys still as read: this write alone changes them.
+  const bool keysCurrent = rangeIsCurrent();
+  const quint64 foreignBefore = db.foreignChanges();
+  if (wrote) {
     // Its own transaction, or a part of the user's action that is running.
     Transaction tx(db, QStringLiteral("Opslaan %1").arg(m_name));
     if (inserting)
@@ -486,7 +536,14 @@ void DataSet::post() {
     tx.commit();
   }
   m_state = DataSetState::Browse;
-  reloadAndPosition(key, m_pos);
+  db.touchRead();  // another workstation's commit since the keys were read?
+  if (wrote && keysCurrent && db.foreignChanges() == foreignBefore && repositionAfterWrite(key, inserting, m_changed)) {
+    m_keysVersion = m_rowsVersion = changeCount();
+    m_bof = m_eof = false;
+    makeCurrent();
+  } else {
+    reloadAndPosition(key, m_pos);
+  }
   notifyState();
   runEvent(afterPost);
 }
@@ -516,6 +573,8 @@ void DataSet::deleteRecord() {
   runEvent(beforeDelete);
   Database& db = requireDatabase();
   const qint64 key = currentKey();
+  const bool keysCurrent = rangeIsCurrent();
+  const quint64 foreignBefore = db.foreignChanges();
   {
     Transaction tx(db, QStringLiteral("Verwijderen %1").arg(m_name));
     doDelete(key);
@@ -524,7 +583,16 @@ void DataSet::deleteRecord() {
   }
   const int pos = m_pos;
   m_state = DataSetState::Browse;
-  reloadAndPosition(std::nullopt, pos);
+  db.touchRead();
+  if (keysCurrent && db.foreignChanges() == foreignBefore && removeAfterDelete(pos)) {
+    m_keysVersion = m_rowsVersion = changeCount();
+    const int count = static_cast<int>(m_keys.size());
+    m_pos = count == 0 ? -1 : qMin(pos, count - 1);
+    m_bof = m_eof = count == 0;
+    makeCurrent();
+  } else {
+    reloadAndPosition(std::nullopt, pos);
+  }
   notifyState();
   runEvent(afterDelete);
   runEvent(afterScroll);
@@ -532,7 +600,15 @@ void DataSet::deleteRecord() {
 
 void DataSet::refresh() {
   checkBrowseMode();
-  reloadAndPosition(currentKey() ? std::optional<qint64>(currentKey()) : std::nullopt, m_pos);
+  Database& db = requireDatabase();
+  Database::ReadScope scope(db);
+  db.touchRead();
+  // Nothing changed since the range was read: the record is shown again
+  // (with its calculated fields), without reading anything.
+  if (rangeIsCurrent())
+    makeCurrent();
+  else
+    reloadAndPosition(currentKey() ? std::optional<qint64>(currentKey()) : std::nullopt, m_pos);
   runEvent(afterRefresh);
 }
 

@@ -147,8 +147,18 @@ protected:
   virtual void initNewRecord() {}
   // The key of the first row where the fields have the values, or nothing.
   virtual std::optional<qint64> findRow(const QList<Field*>& fields, const QVariantList& values, LocateOptions options);
-  // A scalar read of one more row may be needed after loadRows (a row
-  // inserted elsewhere); subclasses that can, say so.
+  // Whether what was read can go stale, and the count that says so (see
+  // Database::changeCount). A dataset whose count moved re-reads what it
+  // shows the next time it shows a record.
+  virtual bool tracksChanges() const { return false; }
+  virtual quint64 changeCount() { return 0; }
+  // The buffered rows are stale: forget them (rows are fetched again when
+  // they are shown) or read the range again.
+  virtual void dropStaleRows();
+  // After this dataset's own write of `key`: put the key where the order
+  // wants it without reading the range again. False: read the range again.
+  virtual bool repositionAfterWrite(qint64 key, bool inserted, const QVector<bool>& changed);
+  virtual bool removeAfterDelete(int pos);
 
   void buildFields(const QList<FieldDef>& stored, const QList<FieldDef>& calculated);
   void setRows(QVector<qint64> keys, QVector<QVector<QVariant>> rows);
@@ -171,6 +181,10 @@ protected:
   }
   qint64 currentKey() const { return m_pos >= 0 && m_pos < m_keys.size() ? m_keys[m_pos] : 0; }
   int positionOf(qint64 key) const;
+  // A row fetched on its own was put in the buffer: the buffer keeps a
+  // bounded number of them.
+  void noteFetched();
+  bool rangeIsCurrent();
 
   QString m_name;
   QString m_databaseName;
@@ -188,6 +202,9 @@ protected:
 
   QVector<qint64> m_keys;
   QVector<QVector<QVariant>> m_rows;  // an empty row: not fetched yet
+  int m_fetchedRows = 0;              // rows fetched on their own since the last sweep
+  quint64 m_keysVersion = 0;          // changeCount() when the keys were read
+  quint64 m_rowsVersion = 0;          // changeCount() when the buffered rows were read
   int m_pos = -1;
   bool m_bof = true;
   bool m_eof = true;

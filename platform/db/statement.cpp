@@ -89,20 +89,29 @@ void Statement::exec() {
   m_pendingRow = false;
   m_done = false;
   m_changes = 0;
-  if (m_db) m_db->aboutToRun(sqlite3_stmt_readonly(m_stmt) != 0);
+  const bool readOnly = sqlite3_stmt_readonly(m_stmt) != 0;
+  if (m_db) m_db->aboutToRun(readOnly);
   sqlite3* handle = sqlite3_db_handle(m_stmt);
   const qint64 totalBefore = sqlite3_total_changes64(handle);
+  const quint64 reportedBefore = m_db ? m_db->m_rowChangesReported : 0;
   const int rc = sqlite3_step(m_stmt);
   if (rc == SQLITE_ROW) {
     m_pendingRow = true;
   } else if (rc == SQLITE_DONE) {
     m_done = true;
-    if (sqlite3_total_changes64(handle) != totalBefore) {
+    const qint64 total = sqlite3_total_changes64(handle);
+    if (total != totalBefore) {
       m_changes = sqlite3_changes(handle);
       m_lastInsertId = sqlite3_last_insert_rowid(handle);
     }
+    // Rows changed without the update hook naming their table (a DELETE of
+    // all rows, a REPLACE, a change of the schema): every table may be stale.
+    if (m_db && !readOnly &&
+        (static_cast<quint64>(total - totalBefore) != m_db->m_rowChangesReported - reportedBefore || total == totalBefore))
+      ++m_db->m_foreignChanges;
     sqlite3_reset(m_stmt);
   } else {
+    if (m_db && !readOnly) ++m_db->m_foreignChanges;
     fail(rc);
   }
 }

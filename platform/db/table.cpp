@@ -1,11 +1,58 @@
 #include "platform/db/table.h"
 
+#include <cstring>
+
 #include "platform/db/database.h"
 #include "platform/db/filterexpr.h"
 
 namespace zelvo::db {
 
 namespace {
+
+// SQLite's order of two values: null, numbers, text, bytes; text byte by byte
+// in UTF-8, with NOCASE folding only A-Z, as SQLite does.
+int storageClass(const QVariant& v) {
+  if (v.isNull()) return 0;
+  switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Double: return 1;
+    case QMetaType::QByteArray: return 3;
+    default: return 2;
+  }
+}
+
+int compareBytes(const QByteArray& a, const QByteArray& b, bool noCase) {
+  const qsizetype n = qMin(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (noCase) {
+      if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+      if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+    }
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int compareSqlValues(const QVariant& a, const QVariant& b, bool noCase) {
+  const int ca = storageClass(a), cb = storageClass(b);
+  if (ca != cb) return ca < cb ? -1 : 1;
+  switch (ca) {
+    case 0: return 0;
+    case 1: {
+      if (a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double) {
+        const qint64 x = a.toLongLong(), y = b.toLongLong();
+        return x == y ? 0 : (x < y ? -1 : 1);
+      }
+      const long double x = a.typeId() == QMetaType::Double ? a.toDouble() : static_cast<long double>(a.toLongLong());
+      const long double y = b.typeId() == QMetaType::Double ? b.toDouble() : static_cast<long double>(b.toLongLong());
+      return x == y ? 0 : (x < y ? -1 : 1);
+    }
+    case 3: return compareBytes(a.toByteArray(), b.toByteArray(), false);
+    default: return compareBytes(a.toString().toUtf8(), b.toString().toUtf8(), noCase);
+  }
+}
 
 QStringList splitNames(const QString& names) {
   QStringList out;
@@ -50,6 +97,8 @@ void Table::rangeChanged(bool keepRecord) {
 }
 
 void Table::setIndexName(const QString& indexName) {
+  // The same order again: nothing to read.
+  if (active() && m_sqlReady && indexName == m_indexName && m_indexFieldNames.isEmpty()) return;
   m_indexName = indexName;
   m_indexFieldNames.clear();
   rangeChanged(true);
@@ -128,7 +177,7 @@ void Table::masterChanged(bool force) {
   if (!active()) return;
   const bool linked = linkActive();
   const QVariantList values = linked ? masterValues() : QVariantList();
-  if (!force && m_synced && linked == m_lastLinkActive && values == m_lastMaster) return;
+  if (!force && m_synced && linked == m_lastLinkActive && values == m_lastMaster && rangeIsCurrent()) return;
   // Leaving the rows of the previous master record: keep a pending edit.
   if (state() == DataSetState::Edit || state() == DataSetState::Insert) {
     if (modified()) post(); else cancel();
@@ -176,10 +225,13 @@ QString Table::orderBy() {
     fields << info.autoIncColumn;
   }
   QStringList parts;
+  m_orderColumns.clear();
+  m_orderNoCase = ci;
   for (const QString& f : fields) {
     const ColumnInfo* c = info.column(f);
     if (!c) throw DbError(QStringLiteral("%1: Field '%2' not found").arg(name(), f), DbError::Kind::FieldNotFound);
     parts << quoteIdentifier(c->name) + (ci ? QLatin1String(" COLLATE NOCASE") : QLatin1String(""));
+    m_orderColumns << c->name;
   }
   parts << QStringLiteral("rowid");
   return parts.join(QLatin1String(", "));
@@ -243,6 +295,10 @@ void Table::rebuildSql() {
                             m_where.isEmpty() ? QString() : QLatin1String(" WHERE ") + m_where, order);
   m_rangeSqlKeys = QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3")
                        .arg(table, whereNoLink.isEmpty() ? QString() : QLatin1String(" WHERE ") + whereNoLink, order);
+  QStringList orderCols;
+  for (const QString& c : m_orderColumns) orderCols << quoteIdentifier(c);
+  m_orderSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                   .arg(orderCols.isEmpty() ? QStringLiteral("rowid") : orderCols.join(QLatin1String(", ")), table);
   m_rangeRows = db.prepare(m_rangeSqlRows);
   m_rangeKeys = db.prepare(m_rangeSqlKeys);
   if (!m_rowQuery.isValid())
@@ -399,6 +455,85 @@ std::optional<qint64> Table::findRow(const QList<Field*>& fs, const QVariantList
   if (q.next()) key = q.int64(0);
   q.finish();
   return key;
+}
+
+// ---- what changed --------------------------------------------------------------
+
+quint64 Table::changeCount() { return m_physical.isEmpty() ? 0 : requireDatabase().changeCount(m_physical); }
+
+void Table::dropStaleRows() {
+  // A detail's few rows are read again whole (rows of its client added
+  // elsewhere show too); a large range forgets its rows and keeps its keys.
+  if (linkActive())
+    loadRows();
+  else
+    DataSet::dropStaleRows();
+}
+
+std::optional<QVariantList> Table::orderValues(qint64 key) {
+  Statement& q = requireDatabase().cached(m_orderSql);
+  q.bindInt64(0, key);
+  q.exec();
+  if (!q.next()) {
+    q.finish();
+    return std::nullopt;
+  }
+  QVariantList out;
+  for (int i = 0; i < m_orderColumns.size(); ++i) out << q.value(i);
+  q.finish();
+  return out;
+}
+
+// A post to a large range (the client table) moves its one key to where the
+// order wants it, found by halving with the order columns of a few rows; the
+// range is not read again.
+bool Table::repositionAfterWrite(qint64 key, bool inserted, const QVector<bool>& changed) {
+  if (linkActive() || (m_filtered && !m_filter.trimmed().isEmpty())) return false;  // small, or a filter decides
+  rebuildSql();
+  bool orderChanged = inserted;
+  for (int i = 0; i < m_columns.size() && !orderChanged; ++i)
+    if (changed.value(i) && m_orderColumns.contains(m_columns[i], Qt::CaseInsensitive)) orderChanged = true;
+  const int old = inserted ? -1 : (m_pos >= 0 && m_pos < m_keys.size() && m_keys[m_pos] == key ? m_pos : positionOf(key));
+  if (!inserted && old < 0) return false;
+  if (!orderChanged) {
+    m_rows[old] = QVector<QVariant>();
+    m_pos = old;
+    return true;
+  }
+  const std::optional<QVariantList> mine = orderValues(key);
+  if (!mine) return false;
+  if (old >= 0) {
+    m_keys.remove(old);
+    m_rows.remove(old);
+  }
+  auto before = [&](qint64 other, const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i) {
+      const int c = compareSqlValues(values[i], mine->at(i), m_orderNoCase);
+      if (c != 0) return c < 0;
+    }
+    return other < key;
+  };
+  int lo = 0, hi = static_cast<int>(m_keys.size());
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    const std::optional<QVariantList> values = orderValues(m_keys[mid]);
+    if (!values) return false;  // removed elsewhere: read the range again
+    if (before(m_keys[mid], *values))
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  m_keys.insert(lo, key);
+  m_rows.insert(lo, QVector<QVariant>());
+  m_pos = lo;
+  return true;
+}
+
+bool Table::removeAfterDelete(int pos) {
+  if (linkActive() || pos < 0 || pos >= m_keys.size()) return false;
+  m_keys.remove(pos);
+  m_rows.remove(pos);
+  return true;
 }
 
 bool Table::findKey(const QVariantList& values) {

@@ -65,6 +65,11 @@ protected:
   void doDelete(qint64 key) override;
   void initNewRecord() override;
   std::optional<qint64> findRow(const QList<Field*>& fields, const QVariantList& values, LocateOptions options) override;
+  bool tracksChanges() const override { return true; }
+  quint64 changeCount() override;
+  void dropStaleRows() override;
+  bool repositionAfterWrite(qint64 key, bool inserted, const QVector<bool>& changed) override;
+  bool removeAfterDelete(int pos) override;
 
 private:
   class MasterLink : public DataLink {
@@ -87,6 +92,7 @@ private:
   // After a change of order or filter: rebuild the statement and re-read.
   void rangeChanged(bool keepRecord);
   QString orderBy();
+  std::optional<QVariantList> orderValues(qint64 key);
   QStringList linkColumns() const;
   bool linkActive() const;
   QVariantList masterValues() const;
@@ -114,6 +120,9 @@ private:
   Statement m_rangeRows;
   Statement m_rangeKeys;
   Statement m_rowQuery;
+  QStringList m_orderColumns;  // stored spelling of the order's columns (rowid last, not listed)
+  bool m_orderNoCase = false;
+  QString m_orderSql;          // SELECT of a row's order columns by row id
   bool m_lastLinkActive = false;
   QVariantList m_lastMaster;
   bool m_synced = false;

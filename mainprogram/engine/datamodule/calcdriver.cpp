@@ -10,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/exceptions.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/exceptions.h"
 
 namespace zelvo {
 
@@ -108,22 +109,37 @@ void HoofdBerekeningDriver::bereken() {
     ~Done() { flag = false; }
   } done{m_running};
 
+  bool failedBefore = false;
+  QVector<QVariant> facts;
+  CalcInputs in;
   try {
     refreshInputs();
     if (!m_dm.Tbl_P_EindTotalen->active()) m_dm.Tbl_P_EindTotalen->open();
-
-    QVector<QVariant> facts;
-    const CalcInputs in = gather(facts);
+    in = gather(facts);
     if (m_haveLast && facts == m_lastFacts && m_lastClient == in.ID) {
-      // The same facts as the last run: its outcome stands (a failure of it
-      // has been reported already).
+      // The same facts as the last run: its outcome stands. A failure of it
+      // has been reported already; it stays a failure (below).
       if (m_lastOk) {
         copyResults(m_lastResult);
         applyWriteBacks(m_lastResult, in.ID);
         if (ClientScreen* screen = m_dm.Screen()) screen->ShowPartnerColumn(m_lastResult.partnerKolomZichtbaar);
+        return;
       }
-      return;
+      failedBefore = true;
     }
+  } catch (const Abort&) {
+    throw;
+  } catch (const std::exception&) {
+    pauseReading();
+    ui::dialogs().error(QStringLiteral("Fout: Hoofdberekening") + QLatin1Char('\n') +
+                        ui::exceptionText(std::current_exception()));
+    throw Abort();
+  }
+  // The calculated fields of a failed run stay empty with its error, never
+  // a result of zero.
+  if (failedBefore) throw Fout(m_lastFailure);
+
+  try {
     if (m_lastClient != in.ID) {
       m_core.clearCarryOver();
       m_lastClient = in.ID;
@@ -143,6 +159,7 @@ void HoofdBerekeningDriver::bereken() {
     } catch (const std::exception&) {
       failure = std::current_exception();
     }
+    if (!result.meldingen.isEmpty()) pauseReading();
     for (const QString& melding : result.meldingen) ui::dialogs().information(melding);
     // What the run wrote before a failure stays written, as it always did.
     applyWriteBacks(result, in.ID);
@@ -155,10 +172,17 @@ void HoofdBerekeningDriver::bereken() {
   } catch (const Abort&) {
     throw;
   } catch (const std::exception&) {
-    ui::dialogs().error(QStringLiteral("Fout: Hoofdberekening") + QLatin1Char('\n') +
-                        ui::exceptionText(std::current_exception()));
+    m_lastFailure = ui::exceptionText(std::current_exception());
+    pauseReading();
+    ui::dialogs().error(QStringLiteral("Fout: Hoofdberekening") + QLatin1Char('\n') + m_lastFailure);
     throw Abort();
   }
+}
+
+// A message is about to be shown while a move may hold its read snapshot:
+// another workstation's save never waits on a dialog.
+void HoofdBerekeningDriver::pauseReading() {
+  if (db::Database* database = m_dm.Tbl_BelPlichtige->database()) database->pauseRead();
 }
 
 // Re-reads the detail tables the calculation reads, so that it sees what

@@ -15,7 +15,12 @@
 // - A stored amount is written only when it changed, and never into a record
 //   that the user is editing (the results do not depend on those writes).
 // - A run never starts inside another; a second run on the very same facts
-//   reuses the first one's outcome, so one failure gives one message.
+//   reuses the first one's outcome, so one failure gives one message; a
+//   failed run stays failed (its fields empty, its error kept) and never
+//   reads as a result of zero.
+// - Its inputs are what the move has read: the detail tables are re-read only
+//   when they changed since, and nothing is written (nor the write lock
+//   taken) unless a stored amount really changes.
 #include <QVector>
 #include <QVariant>
 #include <optional>
@@ -73,6 +78,7 @@ public:
 
 private:
   void bereken();
+  void pauseReading();
   void refreshInputs();
   CalcInputs gather(QVector<QVariant>& facts);
   void gatherWinstFiscus(CalcInputs& in, QVector<QVariant>& facts);
@@ -101,6 +107,7 @@ private:
   bool m_lastOk = false;
   QVector<QVariant> m_lastFacts;
   CalcResult m_lastResult;
+  QString m_lastFailure;  // the message of the last run when it failed
 };
 
 }  // namespace zelvo

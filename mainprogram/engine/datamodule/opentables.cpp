@@ -52,7 +52,10 @@ void TDataModule1::OpenDatabaseTables() {
         case tables::OpenStepKind::Open:
           table->open();
           break;
+        // The link is set before the table opens, so that it reads only the
+        // current client's rows, once, and never all rows of the table.
         case tables::OpenStepKind::FillTotalsThenOpenIndexLink: {
+          linkToClient(*table, def->runtimeIndex);
           const db::Field& id = Tbl_BelPlichtige->fieldByName(QStringLiteral("ID"));
           if (!id.isNull()) FillTotalsRecord(*table, id.asInteger());
           table->open();
@@ -60,8 +63,8 @@ void TDataModule1::OpenDatabaseTables() {
           break;
         }
         case tables::OpenStepKind::OpenIndexLink:
-          table->open();
           linkToClient(*table, def->runtimeIndex);
+          table->open();
           break;
         case tables::OpenStepKind::OpenWhenClosed:
           if (!table->active()) table->open();

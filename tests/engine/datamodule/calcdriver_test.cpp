@@ -95,10 +95,15 @@ TEST_F(CalcDriverTest, ClosedTotPgaIsReportedThenTheRunFailsOnce) {
   EXPECT_EQ(calc("CALC_TOT_BPL"), Currency());
   EXPECT_EQ(calc("CALC_IB_PVV_BPL"), Currency());
 
-  // Reading the same facts again, through either totals table, says nothing more.
+  // Reading the same facts again, through either totals table, says nothing
+  // more, and the run stays failed: empty fields with its error, never a
+  // result of zero.
   dm->Tbl_B_EindTotalen->refresh();
   dm->Tbl_P_EindTotalen->refresh();
   EXPECT_EQ(dialogs.shown().size(), 2);
+  EXPECT_TRUE(dm->Tbl_B_EindTotalen->fieldByName("CALC_TOT_BPL").isNull());
+  EXPECT_TRUE(dm->Tbl_B_EindTotalen->lastCalcError().contains("closed dataset"))
+      << dm->Tbl_B_EindTotalen->lastCalcError().toStdString();
 
   // Moving to another client: one report of each, not one per totals table.
   const int first = dm->Tbl_BelPlichtige->fieldByName("ID").asInteger();

@@ -430,3 +430,55 @@ TEST_F(TableTest, TableWithoutDeclaredFieldsShowsItsStoredColumnsWithTheirTypes)
     EXPECT_TRUE(e.message().contains("Field 'Bestaatniet' not found"));
   }
 }
+
+// A post or delete in a large range moves only its own key: the range ends in
+// the order a fresh read gives (case-insensitive names, empty names first,
+// text beyond ASCII, equal names by row id).
+TEST_F(TableTest, PostsAndDeletesKeepTheOrderAFreshReadGives) {
+  clients.setIndexName("Index_Zoeknaam");
+  clients.open();
+  auto fresh = [&] {
+    Table again("again");
+    again.setDatabase(db.get());
+    again.setTableDef(clientsDef());
+    again.setIndexName("Index_Zoeknaam");
+    again.open();
+    return again.bufferedKeys();
+  };
+  const QStringList names{"jansen", "Bakker", "", "Ñandú", "bakker", "Zee", "ÅS", "jansen", "A", "éclair", "Jansen"};
+  for (const QString& n : names) {
+    clients.append();
+    clients.fieldByName("ZOEKNAAM").setAsString(n);
+    clients.post();
+    EXPECT_EQ(clients.fieldByName("ZOEKNAAM").asString(), n);
+    ASSERT_EQ(clients.bufferedKeys(), fresh()) << n.toStdString();
+  }
+  // Renames move the record; a change of another field leaves it in place.
+  for (const auto& [from, to] : QList<std::pair<QString, QString>>{{"Zee", "aa"}, {"A", "zz"}, {"Bakker", ""}}) {
+    ASSERT_TRUE(clients.locate("ZOEKNAAM", from));
+    clients.edit();
+    clients.fieldByName("ZOEKNAAM").setAsString(to);
+    clients.post();
+    EXPECT_EQ(clients.fieldByName("ZOEKNAAM").asString(), to);
+    ASSERT_EQ(clients.bufferedKeys(), fresh()) << to.toStdString();
+  }
+  const int pos = clients.recNo();
+  clients.edit();
+  clients.fieldByName("SOFINUMMER").setAsString("123456782");
+  clients.post();
+  EXPECT_EQ(clients.recNo(), pos);
+  EXPECT_EQ(stored("SELECT count(*) FROM Belplichtige WHERE SOFINUMMER = '123456782'").toInt(), 1);
+  clients.first();
+  clients.next();
+  clients.deleteRecord();
+  EXPECT_EQ(clients.recNo(), 2);
+  EXPECT_EQ(clients.bufferedKeys(), fresh());
+  // A row another connection added shows after a refresh.
+  {
+    Database other(path);
+    other.execute("INSERT INTO Belplichtige (ZOEKNAAM) VALUES ('Mulder')");
+  }
+  clients.refresh();
+  EXPECT_EQ(clients.bufferedKeys(), fresh());
+  EXPECT_TRUE(clients.locate("ZOEKNAAM", QString("Mulder")));
+}
