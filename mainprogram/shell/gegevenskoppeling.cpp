@@ -1,11 +1,20 @@
 // The data module the program makes right after the main window.
 #include "mainprogram/shell/hoofddiensten.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #ifdef ZELVO_HAS_DATAMODULE
 #include "mainprogram/engine/datamodule/gegevens.h"
 #endif
 
 namespace zelvo::shell {
+
+QWidget* splashVenster() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("Frm_Splash")) return w;
+  return nullptr;
+}
 
 #ifdef ZELVO_HAS_DATAMODULE
 namespace {
@@ -25,7 +34,9 @@ private:
 GegevensmoduleMaker standaardGegevensmodule(const HoofdDiensten& diensten) {
   return [vraag = diensten.vraagDatabaseMap]() -> std::unique_ptr<Gegevensmodule> {
     DataModuleHooks hooks;
-    if (vraag) hooks.askDatabaseFolder = [vraag] { vraag(nullptr); };
+    // The module is made while the splash window is still up: the folder
+    // dialog takes its place and closes it when the program ends.
+    if (vraag) hooks.askDatabaseFolder = [vraag] { vraag(splashVenster()); };
     return std::make_unique<Module>(std::move(hooks));
   };
 }

@@ -45,6 +45,9 @@ HoofdDiensten standaardDiensten();
 
 // Makes the data module after the main window; empty until one is bound.
 using GegevensmoduleMaker = std::function<std::unique_ptr<Gegevensmodule>()>;
+// The folder dialog it may raise takes the splash window's place.
 GegevensmoduleMaker standaardGegevensmodule(const HoofdDiensten& diensten);
+// The splash window while it is up, else null.
+QWidget* splashVenster();
 
 }  // namespace zelvo::shell

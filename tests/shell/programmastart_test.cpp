@@ -87,10 +87,14 @@ TEST_F(Start, TheSplashWindowLivesUntilTheMainWindowIsFirstShown) {
   start.toonSplash();
   ASSERT_NE(start.splash(), nullptr);
   EXPECT_TRUE(start.splash()->isVisible());
+  // While the data module is made, its folder dialog finds the splash window.
+  EXPECT_EQ(splashVenster(), start.splash());
   start.maakFormulieren();
   EXPECT_NE(start.splash(), nullptr);
+  EXPECT_EQ(splashVenster(), start.splash());
   start.hoofdvenster()->show();
   EXPECT_EQ(start.splash(), nullptr);
+  EXPECT_EQ(splashVenster(), nullptr);
   EXPECT_EQ(start.aanmaakVolgorde().first(), "Frm_Hoofd");
   EXPECT_EQ(start.aanmaakVolgorde().size(), 7);  // no data module bound
 }

@@ -160,11 +160,14 @@ void HoofdBerekening::kortingenBpl(const CalcInputs& in, CalcResult& uit, Persoo
   b.v.AANVKINDERHK = Currency();
 
   // Combination credit: the lower earner of a couple with a child under 12.
+  // The household clause holds for a client who said "no partner" ("N"); a
+  // partnership not yet answered is neither yes nor no.
+  const bool geenFiscaalPartner = bp.FISCAAL_PARTNER == QLatin1String("N");
   FHeffing.Sleutel = QStringLiteral("CombiKinderHK");
   zetKorting(BerekenCombiKorting(FHeffing, l), b.v.COMBIKINDERHK, b.s.hkCombi);
   if ((l <= Currency(4734) && !isJ(b.zelfstandig)) || kinderen.ONDER_12 == 0 ||
       (fiscaalPartner && l >= p.arbeidsInkomen) ||
-      (!fiscaalPartner && bp.AANT_MND_GEZ_HH > 6 && in.vragen.VerzamelinkomenPartner_KK <= l))
+      (geenFiscaalPartner && bp.AANT_MND_GEZ_HH > 6 && in.vragen.VerzamelinkomenPartner_KK <= l))
     vervaltKorting(b.v.COMBIKINDERHK, b.s.hkCombi);
 
   verlofKortingen(b);

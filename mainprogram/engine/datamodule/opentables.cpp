@@ -11,6 +11,7 @@
 #include "platform/core/appservices.h"
 #include "platform/db/dberror.h"
 #include "platform/db/session.h"
+#include "platform/os/folders.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 
@@ -20,13 +21,15 @@ namespace {
 
 const QString LfCr = QStringLiteral("\n\r");
 
-// The update tool that adds missing fields, in the tools folder of the
-// installation.
+// The update tool that adds missing fields: in the installation's tools
+// folder when one is recorded, else beside this program, where it is built
+// and installed.
 QString updateToolPath() {
-  const QString tools =
-      ReadRegStringHKLMDefault(QStringLiteral("\\Software\\Zelvo\\Z2011\\"), QStringLiteral("Tools"),
-                               QStringLiteral("onbekend"));
-  return tools + QStringLiteral("\\ZelvoIB") + Belastingjaar + QStringLiteral("DBUpdate.exe") + QLatin1Char('"') +
+  QString tools =
+      ReadRegStringHKLMDefault(QStringLiteral("\\Software\\Zelvo\\Z2011\\"), QStringLiteral("Tools"), QString());
+  if (tools.isEmpty()) tools = os::programFolder();
+  if (!tools.endsWith(QLatin1Char('/')) && !tools.endsWith(QLatin1Char('\\'))) tools += QLatin1Char('/');
+  return tools + QStringLiteral("ZelvoIB") + Belastingjaar + QStringLiteral("DBUpdate") + QLatin1Char('"') +
          QLatin1Char('.');
 }
 
@@ -99,6 +102,7 @@ void TDataModule1::reportOpenFailure(const QString& message, bool unreachable, b
     // end, so that the program never runs on half a data module.
     ui::dialogs().error(QStringLiteral("Er is een probleem met het openen van de database ! ") + LfCr +
                         QStringLiteral("Bezig met ") + FStapLabel + LfCr + message);
+    // The dialog's own closing message is the last word.
     if (FHooks.askDatabaseFolder) {
       try {
         FHooks.askDatabaseFolder();
@@ -106,7 +110,6 @@ void TDataModule1::reportOpenFailure(const QString& message, bool unreachable, b
         // The dialog reports its own problems; the program ends below.
       }
     }
-    ui::dialogs().information(restart);
     Application::terminate();
     return;
   }

@@ -100,20 +100,19 @@ void CheckBiljetPartner(TDataModule1& dm) {
   informeerFiscaalPartnerFBiljet(dm);
 }
 
-QString IDDocStatusText(const QString& type, const QString& nummer, DateTime geldigTot, const QDate& today) {
+QString IDDocStatusText(const QString& type, const QString& nummer, DateTime geldigTot, DateTime now) {
   if (type.isEmpty() || nummer.isEmpty() || geldigTot.isEmpty()) return QStringLiteral("Onvolledig   ");
-  // Valid through its last day: it has expired from the day after.
-  return today > geldigTot.date() ? QStringLiteral("Verlopen   ") : QStringLiteral("OK   ");
+  return now >= geldigTot ? QStringLiteral("Verlopen   ") : QStringLiteral("OK   ");
 }
 
 void ShowIDDocStatus(TDataModule1& dm) {
   ClientScreen* screen = dm.Screen();
   if (!screen) return;
-  const QDate today = Clock::today();
+  const DateTime now = Clock::nowValue();
   screen->ShowIDDocStatus(
-      1, IDDocStatusText(tekst(dm, "IDDOC_TYPE"), tekst(dm, "IDDOC_NUMMER"), veld(dm, "IDDOC_GELDIG").asDate(), today));
+      1, IDDocStatusText(tekst(dm, "IDDOC_TYPE"), tekst(dm, "IDDOC_NUMMER"), veld(dm, "IDDOC_GELDIG").asDate(), now));
   screen->ShowIDDocStatus(2, IDDocStatusText(tekst(dm, "P_IDDOC_TYPE"), tekst(dm, "P_IDDOC_NUMMER"),
-                                             veld(dm, "P_IDDOC_GELDIG").asDate(), today));
+                                             veld(dm, "P_IDDOC_GELDIG").asDate(), now));
 }
 
 void CheckSofinummer(TDataModule1& dm, db::Field& field) { checkSofinummer(dm, field); }

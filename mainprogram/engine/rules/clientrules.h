@@ -39,9 +39,9 @@ void SetAlleenstAOWPar(TDataModule1& dm);
 void CheckBiljetPartner(TDataModule1& dm);
 // "Onvolledig   ", "Verlopen   " or "OK   " for each person's ID document.
 void ShowIDDocStatus(TDataModule1& dm);
-// The status text of one ID document on a day: a document is valid up to and
-// including its last day.
-QString IDDocStatusText(const QString& type, const QString& nummer, DateTime geldigTot, const QDate& today);
+// The status text of one ID document at a moment: from the start of its
+// "valid until" day on, the document counts as expired.
+QString IDDocStatusText(const QString& type, const QString& nummer, DateTime geldigTot, DateTime now);
 
 // Refuse a number that fails the 11-test or that some client already has.
 // `field` is the citizen-number field being validated (its new value).

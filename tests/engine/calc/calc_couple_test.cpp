@@ -103,6 +103,30 @@ TEST(CalcCouple, EqualLabourIncomesGiveThePartnerTheCombinationCredit) {
   EXPECT_EQ(r.CALC_COMBIKINDERHK_PAR, Currency(1871));
 }
 
+TEST(CalcCouple, CombinationCreditHouseholdRuleOnlyForAnAnsweredNoPartner) {
+  // Taxpayer earning 30,000 with a child under 12, a joint household all year
+  // and a housemate earning 20,000. 780 + omhoog(3.8 % x 25,266 = 960.11) = 1,741.
+  struct Geval {
+    const char* fiscaalPartner;
+    int combi;
+  } gevallen[] = {
+      {"N", 0},     // no partner, the housemate earns less: no credit
+      {"", 1741},   // not answered: neither clause applies
+      {"X", 1741},  // neither "J" nor "N"
+  };
+  for (const Geval& g : gevallen) {
+    CalcInputs in = testcalc::werknemer(30000, 0);
+    in.belplichtige.FISCAAL_PARTNER = g.fiscaalPartner;
+    in.belplichtige.AANT_MND_GEZ_HH = 12;
+    in.bpl.totArbeid.ONDER_12 = 1;
+    in.vragen.VerzamelinkomenPartner_KK = 20000;
+    HoofdBerekening hb;
+    CalcResult r;
+    ASSERT_TRUE(hb.run(in, r));
+    EXPECT_EQ(r.CALC_COMBIKINDERHK_BPL, Currency(g.combi)) << '"' << g.fiscaalPartner << '"';
+  }
+}
+
 TEST(CalcCouple, GeneralCreditPaidToAPartnerWithoutIncome) {
   // Taxpayer earns 40,000 (balance 4,699 + 10,415 - 3,561 = 11,553); the
   // partner, born 1 March 1980, has no income at all.

@@ -3,6 +3,7 @@
 
 #include "mainprogram/engine/datamodule/lockfiles.h"
 #include "mainprogram/engine/tables/components.h"
+#include "platform/os/folders.h"
 #include "platform/registry/registry.h"
 #include "tests/engine/datamodule/dm_fixture.h"
 
@@ -127,7 +128,7 @@ TEST_F(DataModuleTest, MissingFieldInHoofdDiversenNamesTheUpdateToolAndCleansUpL
   {
     registry::Registry reg(registry::Root::LocalMachine);
     ASSERT_TRUE(reg.openKey("\\Software\\Zelvo\\Z2011\\", true));
-    reg.writeString("Tools", "C:\\Zelvo\\Tools");
+    reg.writeString("Tools", "/opt/zelvo/tools");
   }
   // The old engine's lock files, SQLite's own journal and an unrelated file.
   const QString temp = freshDir("tmp");
@@ -156,7 +157,7 @@ TEST_F(DataModuleTest, MissingFieldInHoofdDiversenNamesTheUpdateToolAndCleansUpL
             QStringLiteral("Er ontbreekt een (nieuw) veld in de Database.\n\rBezig met tabel: Hoofd_Diversen\n\r"
                            "Field 'OMSCHRIJVING_BELPL' not found\n\nDe Database dient eerst uitgebreid te worden.\n"
                            "Sluit zometeen eerst dit Zelvo IB Programma af en start daarna het volgende bestand:\n"
-                           "C:\\Zelvo\\Tools\\ZelvoIB2011DBUpdate.exe\"."));
+                           "/opt/zelvo/tools/ZelvoIB2011DBUpdate\"."));
   EXPECT_TRUE(Application::terminateRequested());
 
   EXPECT_FALSE(QFile::exists(folder + "/Paradox.lck"));
@@ -168,7 +169,7 @@ TEST_F(DataModuleTest, MissingFieldInHoofdDiversenNamesTheUpdateToolAndCleansUpL
   EXPECT_EQ(readAll(databaseFile()), before);
 }
 
-TEST_F(DataModuleTest, ToolsFolderDefaultsToOnbekend) {
+TEST_F(DataModuleTest, WithoutAToolsFolderTheToolBesideTheProgramIsNamed) {
   {
     registry::Registry reg(registry::Root::LocalMachine);
     if (reg.openKey("\\Software\\Zelvo\\Z2011\\", false)) reg.deleteValue("Tools");
@@ -176,7 +177,8 @@ TEST_F(DataModuleTest, ToolsFolderDefaultsToOnbekend) {
   createDatabaseWithout("Hoofd_Diversen", "OMSCHRIJVING_BELPL");
   open();
   ASSERT_EQ(dialogs.shown().size(), 1);
-  EXPECT_TRUE(dialogs.shown()[0].text.endsWith("\nonbekend\\ZelvoIB2011DBUpdate.exe\"."));
+  EXPECT_TRUE(dialogs.shown()[0].text.endsWith("\n" + os::programFolder() + "/ZelvoIB2011DBUpdate\"."))
+      << dialogs.shown()[0].text.toStdString();
 }
 
 // A file in the folder that is not one of our databases: the restart message
@@ -209,17 +211,16 @@ TEST_F(DataModuleTest, ForeignOrDamagedDatabaseFileIsReportedAndLeftAlone) {
   }
 }
 
-// The database cannot be reached: the folder dialog, then the restart message
-// and the end of the program, never a half-open module.
+// The database cannot be reached: the folder dialog, whose own closing message
+// is the last word, and the end of the program, never a half-open module.
 TEST_F(DataModuleTest, UnreachableDatabaseAsksForTheFolderThenEnds) {
   db::Session::instance().createAlias(AliasHuidigJaar, folder + "/bestaat-niet");
   TDataModule1& m = open();
   EXPECT_EQ(folderAsked, 1);
-  ASSERT_EQ(dialogs.shown().size(), 2);
+  ASSERT_EQ(dialogs.shown().size(), 1);
   EXPECT_EQ(dialogs.shown()[0].kind, ui::DialogKind::Error);
   EXPECT_TRUE(dialogs.shown()[0].text.startsWith(
       "Er is een probleem met het openen van de database ! \n\rBezig met BelPlichtige\n\r"));
-  EXPECT_TRUE(dialogs.shown()[1].text.startsWith("Start Zelvo opnieuw a.u.b.\n\rBezig met BelPlichtige\n\r"));
   EXPECT_TRUE(Application::terminateRequested());
   EXPECT_FALSE(m.Tbl_BelPlichtige->active());
   EXPECT_FALSE(QDir(folder + "/bestaat-niet").exists());

@@ -267,7 +267,7 @@ TEST_F(RulesTest, ScrollingShowsTheClientAndKeepsThePartnerButtonInStep) {
                                       {"DAT_AANGIFTE", "01-03-2011"},
                                       {"IDDOC_TYPE", "Paspoort"},
                                       {"IDDOC_NUMMER", "NX12"},
-                                      {"IDDOC_GELDIG", "15-06-2011"}});
+                                      {"IDDOC_GELDIG", "16-06-2011"}});
   const int b = addClient("Bakker", {{"FISCAAL_PARTNER", "N"}});
   ASSERT_TRUE(client().locate("ID", a));
   EXPECT_EQ(screen.partnerButton.last(), true);
@@ -275,7 +275,7 @@ TEST_F(RulesTest, ScrollingShowsTheClientAndKeepsThePartnerButtonInStep) {
   EXPECT_EQ(screen.shownDates["GeboortePar"], DateTime::fromYmd(1962, 6, 5));
   EXPECT_EQ(screen.shownDates["AangifteBpl"], DateTime::fromYmd(2011, 3, 1));
   EXPECT_TRUE(screen.shownDates["AangiftePar"].isEmpty());
-  // Valid until today (15-06-2011) is still valid.
+  // Valid until tomorrow (today is 15-06-2011).
   EXPECT_EQ(screen.idDoc[1], "OK   ");
   EXPECT_EQ(screen.idDoc[2], "Onvolledig   ");
 
@@ -294,7 +294,8 @@ TEST_F(RulesTest, ScrollingShowsTheClientAndKeepsThePartnerButtonInStep) {
 }
 
 TEST_F(RulesTest, IdDocumentStatusTexts) {
-  const QDate today(2011, 6, 15);
+  // Mid-morning of 15 June 2011.
+  const DateTime now = DateTime::fromDateTime(QDateTime(QDate(2011, 6, 15), QTime(10, 30)));
   struct Case {
     const char* type;
     const char* nummer;
@@ -302,14 +303,19 @@ TEST_F(RulesTest, IdDocumentStatusTexts) {
     const char* status;
   } cases[] = {
       {"Paspoort", "NX12", DateTime::fromYmd(2011, 6, 16), "OK   "},
-      {"Paspoort", "NX12", DateTime::fromYmd(2011, 6, 15), "OK   "},  // through today
+      {"Paspoort", "NX12", DateTime::fromYmd(2011, 6, 15), "Verlopen   "},  // valid until today
       {"Paspoort", "NX12", DateTime::fromYmd(2011, 6, 14), "Verlopen   "},
       {"", "NX12", DateTime::fromYmd(2012, 1, 1), "Onvolledig   "},
       {"Paspoort", "", DateTime::fromYmd(2012, 1, 1), "Onvolledig   "},
       {"Paspoort", "NX12", DateTime(), "Onvolledig   "},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(IDDocStatusText(c.type, c.nummer, c.geldig, today), QLatin1String(c.status)) << c.geldig.toText().toStdString();
+    EXPECT_EQ(IDDocStatusText(c.type, c.nummer, c.geldig, now), QLatin1String(c.status)) << c.geldig.toText().toStdString();
+  // At midnight, the first moment of its last day, it has expired already.
+  EXPECT_EQ(IDDocStatusText("Paspoort", "NX12", DateTime::fromYmd(2011, 6, 15), DateTime::fromYmd(2011, 6, 15)),
+            QLatin1String("Verlopen   "));
+  EXPECT_EQ(IDDocStatusText("Paspoort", "NX12", DateTime::fromYmd(2011, 6, 16), DateTime::fromYmd(2011, 6, 15)),
+            QLatin1String("OK   "));
 
   // The partner's document goes to the partner's label.
   addClient("Aalders", {{"P_IDDOC_TYPE", "ID-kaart"}, {"P_IDDOC_NUMMER", "7"}, {"P_IDDOC_GELDIG", "14-06-2011"}});
