@@ -15,7 +15,9 @@
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/base/datefuncs.h"
 #include "mainprogram/engine/settings/regsettings.h"
+#include "mainprogram/shell/common/colours.h"
 #include "mainprogram/shell/common/inputexception.h"
+#include "mainprogram/shell/common/menulook.h"
 #include "mainprogram/shell/common/screenpresets.h"
 #include "mainprogram/shell/common/statuspanelbar.h"
 #include "mainprogram/shell/hoofdinstellingen.h"
@@ -67,6 +69,8 @@ void TFrm_Hoofd::FormCreate() {
     waitCursor_ = true;
   }
 
+  ApplyMenuLook(this, menuKleuren());
+
   // The process-wide exception handler: a bad value typed into a control of
   // this window is cleared and marked red; anything else gets the standard
   // message of the application object.
@@ -107,6 +111,12 @@ void TFrm_Hoofd::FormCreate() {
 
   const QString programma = diensten_.programmaMap ? diensten_.programmaMap() : QString();
   LaptopMenuItem->setEnabled(!programma.isEmpty() && QFileInfo::exists(programma + QLatin1Char('/') + kLaptopProgramma));
+}
+
+MenuKleuren TFrm_Hoofd::menuKleuren() const {
+  // The bar takes the colour of the taxpayer page's status bar.
+  return {StatusBar_Belpl->palette().color(QPalette::Window), windowsColour(0xC08000), windowsColour(0xFFE3AA),
+          windowsColour(0x0080FF)};
 }
 
 void TFrm_Hoofd::FormShow() {

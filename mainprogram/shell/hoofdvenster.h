@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <array>
 
+#include "mainprogram/shell/common/menulook.h"
 #include "mainprogram/shell/hoofddiensten.h"
 
 class QAction;
@@ -58,6 +59,10 @@ public:
   // the frame is known, so that the frame ends up where it was asked to be.
   QRect buitenmaten() const;
   void zetBuitenmaten(const QRect& maten);
+
+  // The menus' colours: the bar, the band behind the icons, the selection and
+  // the check marks.
+  MenuKleuren menuKleuren() const;
 
   int tabHoogte() const { return tabHeight_; }
   int tabBreedteNu() const { return tabWidth_; }

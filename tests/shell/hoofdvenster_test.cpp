@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -365,4 +366,44 @@ TEST_F(Hoofdvenster, ALookAtTheWindow) {
   QWidget* panel = venster.findChild<QWidget*>("Panel_Belpl");
   const QPoint inPanel = panel->mapTo(&venster, panel->rect().center());
   EXPECT_EQ(image.pixelColor(inPanel), QColor(0x00, 0x6A, 0x9D));
+}
+
+TEST_F(Hoofdvenster, MenusInTheirOwnColours) {
+  scherm = QSize(1024, 768);  // all three presets in the menu
+  TFrm_Hoofd venster(diensten);
+  venster.show();
+  const MenuKleuren k = venster.menuKleuren();
+  EXPECT_EQ(k.balk, venster.StatusBar_Belpl->palette().color(QPalette::Window));
+  EXPECT_EQ(k.icoonAchtergrond, QColor(0x00, 0x80, 0xC0));  // $C08000
+  EXPECT_EQ(k.selectie, QColor(0xAA, 0xE3, 0xFF));          // $FFE3AA
+  EXPECT_EQ(k.vinkje, QColor(0xFF, 0x80, 0x00));            // $0080FF
+
+  // The bar beyond its last item.
+  QMenuBar* bar = venster.menuBar();
+  const QImage balk = bar->grab().toImage();
+  EXPECT_EQ(balk.pixelColor(balk.width() - 3, balk.height() / 2), k.balk);
+
+  // A menu with a checked item (band and check mark) and the item under the mouse.
+  // Pixels in the check marks' orange (the style may shade it a little).
+  auto oranje = [](const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        n += c.hue() >= 25 && c.hue() <= 35 && c.saturation() > 200 && c.value() > 120;
+      }
+    return n;
+  };
+  venster.Menu_Grootscherm->setChecked(true);
+  QMenu* menu = venster.Scherm1;
+  menu->popup(QPoint(0, 0));
+  menu->setActiveAction(venster.Menu_Middelgroot);
+  const QImage beeld = menu->grab().toImage();
+  menu->hide();
+  const QRect groot = menu->actionGeometry(venster.Menu_Grootscherm);
+  const QRect middel = menu->actionGeometry(venster.Menu_Middelgroot);
+  EXPECT_EQ(beeld.pixelColor(groot.left() + 1, groot.bottom() - 1), k.icoonAchtergrond);
+  EXPECT_EQ(beeld.pixelColor(middel.right() - 2, middel.center().y()), k.selectie);
+  EXPECT_GT(oranje(beeld.copy(groot)), 4);
+  EXPECT_EQ(oranje(beeld.copy(middel)), 0);
 }
