@@ -2,6 +2,8 @@
 // on a desktop: dateedit_look [--bereik] [--grab FILE].
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -26,11 +28,20 @@ int main(int argc, char** argv) {
   window.resize(260, 240);
   window.show();
   QTimer::singleShot(500, edit, [edit] { edit->DropDown(); });
-  // --grab FILE: saves the calendar as drawn and ends (for a headless look).
+  // --grab FILE: saves the window with the open calendar at its place, as Qt
+  // draws them, and ends (for a look without a display).
   const int grab = int(app.arguments().indexOf(QStringLiteral("--grab")));
   if (grab > 0 && grab + 1 < app.arguments().size())
-    QTimer::singleShot(1000, edit, [edit, file = app.arguments()[grab + 1]] {
-      edit->calendarWindow()->grab().save(file);
+    QTimer::singleShot(1000, edit, [&window, edit, file = app.arguments()[grab + 1]] {
+      QWidget* calendar = edit->calendarWindow();
+      const QRect area = QRect(window.pos(), window.size()).united(QRect(calendar->pos(), calendar->size()));
+      QPixmap shot(area.size());
+      shot.fill(Qt::darkGray);
+      QPainter p(&shot);
+      p.drawPixmap(window.pos() - area.topLeft(), window.grab());
+      p.drawPixmap(calendar->pos() - area.topLeft(), calendar->grab());
+      p.end();
+      shot.save(file);
       QApplication::quit();
     });
   return app.exec();
