@@ -1,0 +1,73 @@
+#pragma once
+// What a question needs of the world around it, as interfaces: the return
+// form that owns the question tree, the specification forms, and the
+// recalculation of sums. The real ones come with the return form, the
+// specification forms and the recalculation; tests install fakes.
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/datetime.h"
+#include "plugin/questions/vraagtypes.h"
+
+namespace zelvo::oltra {
+
+class TVraag;
+class TRtfBuilder;
+
+// The return form, as far as its questions use it.
+class IAangifteHost {
+public:
+  virtual ~IAangifteHost() = default;
+
+  // The changed mark of the return (Save and Cancel on, Close off).
+  virtual void SetGewijzigd(bool changed) = 0;
+  // Adds a mutation to the total of certain reserves; the balance hint follows.
+  virtual void MuteerTotaalVanBepaaldeReserves(std::int64_t mutation) = 0;
+  // The three lines of the balance-difference hint, "0" standing for the total.
+  virtual void ActivaPassivaGelijkMakenHint(QString& line1, QString& line2, QString& line3) = 0;
+  // First and last day of the book year; -1 when not filled.
+  virtual double BoekjaarVan() = 0;
+  virtual double BoekjaarTot() = 0;
+  // The question the user is at; the previous one becomes the former.
+  virtual void SetHuidigeVraag(TVraag* vraag) = 0;
+  // Shows a text in the first panel of the status bar.
+  virtual void NavigatieHulp(const QString& text) = 0;
+  virtual void ResetZoekveld() = 0;
+  // The tree view changed its look (answered marks).
+  virtual void BoomBijwerken() = 0;
+  // The tree node of a question is selected.
+  virtual void SelecteerKnoop(TVraag* vraag) = 0;
+  // Page moves.
+  virtual void GaNaarInvesteringsaftrekSpecificatie() = 0;
+  virtual void GaNaarEnergieMilieuInvesteringsaftrekSpecificatie() = 0;
+  virtual void GaNaarDesinvesteringsBijtellingSpecificatie() = 0;
+  // The form's flags the question engine sets while it moves the focus.
+  bool VertScrollBarTracking = true;
+  bool OverruleTracking = false;
+};
+
+// The specification forms, as far as a question opens or re-evaluates one.
+class ISpecificatieDienst {
+public:
+  virtual ~ISpecificatieDienst() = default;
+  // Recomputes the question's specification status from its stored text,
+  // without showing anything.
+  virtual void StatusBijwerken(TVraag& vraag) = 0;
+  // Opens the question's form for the user.
+  virtual void Specificeren(TVraag& vraag) = 0;
+};
+
+// The recalculation of sums and special calculations.
+class IHerberekening {
+public:
+  virtual ~IHerberekening() = default;
+  // The sum question `som` recomputes from its parts.
+  virtual void Herbereken(TVraag& som) = 0;
+  // The special calculation of `doel` runs.
+  virtual void HerberekenSpeciaal(TVraag& doel) = 0;
+  // A computed question re-checks whether all its parts are answered.
+  virtual void ControleerOfBerekendeVraagIsIngevuld(TVraag& vraag) = 0;
+};
+
+}  // namespace zelvo::oltra
