@@ -7,8 +7,22 @@
 #include <QString>
 
 #include "mainprogram/engine/base/rates.h"
+#include "mainprogram/engine/base/rational.h"
 #include "mainprogram/engine/calc/calcinputs.h"
 #include "mainprogram/engine/calc/calcresult.h"
+
+namespace zelvo {
+
+// The calculation's own products and quotients are held as exact fractions
+// until the one rounding their rule names, so that a share that is a whole
+// euro on paper never comes out a euro off.
+inline Rational Q(Currency amount) { return Rational(amount); }
+inline Currency omlaag(const Rational& x) { return x.afrondenOmlaag(); }
+inline Currency omhoog(const Rational& x) { return x.afrondenOmhoog(); }
+// Whole euros, half to even.
+Currency heleEurosHalfEven(const Rational& x);
+
+}  // namespace zelvo
 
 namespace zelvo::detail {
 

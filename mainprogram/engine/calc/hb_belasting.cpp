@@ -10,16 +10,28 @@ namespace zelvo {
 using detail::isJ;
 
 namespace {
-Currency deelVan(Currency teller, Currency totaal) { return Currency::fromExtended(teller.ext() / totaal.ext()); }
-Currency heleEurosHalfEven(long double x) { return Currency::fromEuros(RoundHalfEven(x)); }
+// A share stored to four decimals, half to even from the exact quotient.
+Currency deelVan(Currency teller, Currency totaal) { return (Q(teller) / Q(totaal)).naarCurrency(); }
 }  // namespace
+
+Currency heleEurosHalfEven(const Rational& x) {
+  const Currency heel = x.afrondenOmlaag();  // toward zero
+  const Rational rest = x - Q(heel);         // the sign of x, less than one euro
+  const Rational half = Rational::ratio(1, 2);
+  const int teken = rest.sign();
+  const Rational grootte = teken < 0 ? -rest : rest;
+  const Currency stap = Currency(teken < 0 ? -1 : 1);
+  if (grootte > half) return heel + stap;
+  if (grootte < half || heel.wholeEuros() % 2 == 0) return heel;
+  return heel + stap;
+}
 
 Currency HoofdBerekening::doodsRegel(Persoon& x, Currency grondslag, Currency& inkomen) const {
   const Currency overlijden = x.in.situaties.OVERLIJDEN;
   if (!(overlijden > Currency())) return Currency();
   const Currency d = nonNegative(minOf(grondslag - x.grens2, overlijden));
   inkomen -= d;
-  return omlaag(product(d, detail::pct(20)));
+  return omlaag(Q(d) * Q(detail::pct(20)));
 }
 
 void HoofdBerekening::premieVelden(const CalcInputs& in, const Persoon& x) {
@@ -75,14 +87,14 @@ void HoofdBerekening::belastingEnPremies(const CalcInputs& in, CalcResult& uit, 
     if (isJ(cb.DUITSLAND)) inkomen = v.TOT + giften + monumenten + t.PGA_DURFKAPITAAL;
   }
   Currency aftrekBasis = t.PGA_DURFKAPITAAL + zorg + giften + monumenten + t.PGA_SCHOLING;
-  if (x.proRata()) aftrekBasis = omhoog(product(cb.ProRataBelgie, aftrekBasis));
+  if (x.proRata()) aftrekBasis = omhoog(Q(cb.ProRataBelgie) * Q(aftrekBasis));
   if (x.isC() && isJ(cb.BE_SU_NEDANTILLE)) inkomen = v.TOT + aftrekBasis;
   if (x.isC() && isJ(cb.NL_BELPLBESCHOUWD)) inkomen = v.TOT;
   if (x.isC()) inkomen = inkomen - x.in.algSituaties.VERL_BEDRAG1 - x.in.algSituaties.VERL_BEDRAG2;
   inkomen = nonNegative(inkomen);
   v.Tot_IB_Corr = inkomen;
   if (x.proRata())
-    premieInkomen -= omhoog(product(Currency(1) - cb.ProRataBelgie, x.pgaSom));
+    premieInkomen -= omhoog((Rational(1) - Q(cb.ProRataBelgie)) * Q(x.pgaSom));
 
   premieVelden(in, x);
   FBelasting.Inkomen = inkomen;
@@ -95,8 +107,8 @@ void HoofdBerekening::belastingEnPremies(const CalcInputs& in, CalcResult& uit, 
   v.AWBZPREMIEINK = r.AWBZGrondslag;
   if (x.isC()) {
     if (x.proRata()) {
-      const long double pr = cb.ProRataBelgie.ext();
-      v.AOWPREMIEINK = omlaag(v.AOWPREMIEINK.ext() - a.slot(x.s.pgaTotaal).ext() * (1.0L - pr) / pr);
+      const Rational pr = Q(cb.ProRataBelgie);
+      v.AOWPREMIEINK = omlaag(Q(v.AOWPREMIEINK) - Q(a.slot(x.s.pgaTotaal)) * (Rational(1) - pr) / pr);
     }
     v.AWBZPREMIEINK = v.AOWPREMIEINK;
   }
@@ -121,7 +133,7 @@ void HoofdBerekening::belastingEnPremies(const CalcInputs& in, CalcResult& uit, 
   }
   v.IB = nonNegative(v.IB);
   if (x.isC() && v.IB > Currency()) {
-    v.XXX = heleEurosHalfEven(product(v.IBDEELHEFFING, a.slot(x.s.deelBox1)));
+    v.XXX = heleEurosHalfEven(Q(v.IBDEELHEFFING) * Q(a.slot(x.s.deelBox1)));
     v.NETTOBOX1DEEL = minOf(v.XXX, v.IB);
   }
 
@@ -132,16 +144,16 @@ void HoofdBerekening::belastingEnPremies(const CalcInputs& in, CalcResult& uit, 
     if (x.isC() && isJ(cb.NL_BELPLBESCHOUWD) && v.AOWVERSCHULDIGD < v.HEFFING)
       w -= v.HEFFING - v.AOWVERSCHULDIGD;
     w = nonNegative(w);
-    v.ELDERS1 = omhoog(buitenGebruikt.ext() / wereld.ext() * w.ext());
+    v.ELDERS1 = omhoog(Q(buitenGebruikt) * Q(w) / Q(wereld));
   }
 
   v.BELASTINGBOX2 = nonNegative(v.BELASTINGBOX2);
   if (x.isC() && v.BELASTINGBOX2 > Currency()) {
-    v.YYY = heleEurosHalfEven(product(v.IBDEELHEFFING, a.slot(x.s.deelBox2)));
+    v.YYY = heleEurosHalfEven(Q(v.IBDEELHEFFING) * Q(a.slot(x.s.deelBox2)));
     v.NETTOBOX2DEEL = minOf(v.YYY, v.BELASTINGBOX2);
   }
   if (x.isC() && v.BELASTINGBOX3 > Currency()) {
-    v.ZZZ = heleEurosHalfEven(product(v.IBDEELHEFFING, a.slot(x.s.deelBox3)));
+    v.ZZZ = heleEurosHalfEven(Q(v.IBDEELHEFFING) * Q(a.slot(x.s.deelBox3)));
     v.NETTOBOX3DEEL = minOf(v.ZZZ, v.BELASTINGBOX3);
   }
   if (x.isC()) {

@@ -11,9 +11,9 @@ using detail::pct;
 
 namespace {
 // (100 - aandeelPartner) % of x, or aandeelPartner % of x when `partner`.
-long double aandeel(Currency aandeelPartner, Currency x, bool partner) {
+Rational aandeel(Currency aandeelPartner, Currency x, bool partner) {
   const Currency procent = partner ? aandeelPartner : Currency(100) - aandeelPartner;
-  return product(procent, x) / 100.0L;
+  return Q(procent) * Q(x) / Rational(100);
 }
 }  // namespace
 
@@ -39,7 +39,7 @@ void HoofdBerekening::inkomenEnAftrek(const CalcInputs& in, CalcResult& uit, Per
 
   for (Persoon* x : {&b, &p})
     x->v.VI_BOX3 = nonNegative(
-        omlaag(product(a.slot(x->s.box3Grondslag) - a.slot(x->s.ouderenToeslag), ForfaitairRendementBox3)));
+        omlaag(Q(a.slot(x->s.box3Grondslag) - a.slot(x->s.ouderenToeslag)) * Q(ForfaitairRendementBox3)));
 
   // Threshold income of the deductions: both partners together.
   Currency gezamenlijk = b.v.VIKOV + a.slot(b.s.box2) + b.v.VI_BOX3;
@@ -100,19 +100,19 @@ void HoofdBerekening::persoonsgebondenAftrek(const CalcInputs& in, CalcResult& u
   TAlles& a = *FAlles;
   const TotPgaInvoer& pga = in.totPga;
   const Currency drempelInkomen = uit.CALC_DRPGA;
-  const std::int64_t drempelInkomenEuro = RoundHalfEven(drempelInkomen.ext());
+  const std::int64_t drempelInkomenEuro = heleEurosHalfEven(Q(drempelInkomen)).wholeEuros();
 
   // Family help.
   const Currency drGezinshulp = DrempelGezinshulp(drempelInkomenEuro);
   schrijfTotPga(in, &TotPgaTerugschrijving::DR_GEZINSHULP, drGezinshulp, uit);
   const Currency gezinshulp =
-      nonNegative(Currency::fromEuros(RoundHalfEven(pga.GEZINSHULP.ext())) - drGezinshulp);
+      nonNegative(heleEurosHalfEven(Q(pga.GEZINSHULP)) - drGezinshulp);
   a.setSlot(23, gezinshulp);
 
   // Increase of specific care costs: 40 % only when both are under 65.
   const Currency tarief = (FLeeftijdBpl < 65 && FLeeftijdPar < 65) ? pct(40) : pct(113);
   Currency toeslag =
-      nonNegative(omhoog(product(pga.ZIEKTEKOSTEN_CAT2 - pga.ZIEKTEVERGOED_CAT2 + gezinshulp, tarief)));
+      nonNegative(omhoog(Q(pga.ZIEKTEKOSTEN_CAT2 - pga.ZIEKTEVERGOED_CAT2 + gezinshulp) * Q(tarief)));
   if (drempelInkomen > Currency(33485)) toeslag = Currency();
   schrijfTotPga(in, &TotPgaTerugschrijving::ZIEKTEKOSTEN_TOESLAG, toeslag, uit);
 
@@ -137,7 +137,7 @@ void HoofdBerekening::persoonsgebondenAftrek(const CalcInputs& in, CalcResult& u
   const Currency drGiften = DrempelGiften(Currency::fromEuros(drempelInkomenEuro));
   a.setSlot(26, drGiften);
   schrijfTotPga(in, &TotPgaTerugschrijving::DR_GIFTEN, drGiften, uit);
-  a.setSlot(27, nonNegative(minOf(pga.NORM_GIFTEN - drGiften, omhoog(product(drempelInkomen, pct(10))))));
+  a.setSlot(27, nonNegative(minOf(pga.NORM_GIFTEN - drGiften, omhoog(Q(drempelInkomen) * Q(pct(10))))));
   a.setSlot(28, nonNegative(pga.GIFTEN_PU + a.slot(27)));
   a.setSlot(115, omhoog(aandeel(pga.GIFTEN_AANDEELPAR, a.slot(28), false)));
   a.setSlot(116, a.slot(28) - a.slot(115));
@@ -165,7 +165,7 @@ void HoofdBerekening::pgaTotaal(Persoon& x) {
   x.pgaSom = t.PGA_SCHOLING + a.slot(x.s.zorgEnWeekend) + a.slot(x.s.giftenDeel) + a.slot(x.s.monumentenDeel) +
              t.PGA_LEVENSONDERHOUD + t.PGA_DURFKAPITAAL + t.PGA_ALIMENTATIE + t.PGA_VORIGEJAREN;
   Currency totaal = x.pgaSom;
-  if (x.proRata()) totaal = omhoog(product(x.in.cBiljet.ProRataBelgie, totaal));
+  if (x.proRata()) totaal = omhoog(Q(x.in.cBiljet.ProRataBelgie) * Q(totaal));
   if (!x.pgaBuitenland.isZero()) totaal = nonNegative(totaal - x.pgaBuitenland);
   x.v.EINDSALDOPGA = totaal;
   a.setSlot(x.s.pgaTotaal, totaal);
@@ -194,20 +194,20 @@ void HoofdBerekening::boxenNaAftrek(Persoon& x) {
 
   // Box 3: what the deductions left over lowers the yield first.
   x.v.TOT_BOX3 = nonNegative(x.v.VI_BOX3 - a.slot(x.s.pgaNaBox1));
-  x.v.BELASTINGBOX3 = omlaag(product(x.v.TOT_BOX3, TariefBox3));
+  x.v.BELASTINGBOX3 = omlaag(Q(x.v.TOT_BOX3) * Q(TariefBox3));
   Currency buitenGemiddeld = t.BUIT_GEM_BOX3;
   if (t.GEMIDDELDBEZIT_BOX3 < buitenGemiddeld) buitenGemiddeld = t.GEMIDDELDBEZIT_BOX3;
   // The base is positive whenever the box-3 income is.
   const Currency basis = t.BOX3_TIJDELIJK - a.slot(x.s.ouderenToeslag);
   if (buitenGemiddeld > Currency() && x.v.TOT_BOX3 > Currency() && t.GEMIDDELDBEZIT_BOX3 > Currency())
-    x.v.ELDERS3 = minOf(omhoog(product(x.v.BELASTINGBOX3, buitenGemiddeld) / basis.ext()), x.v.BELASTINGBOX3);
+    x.v.ELDERS3 = minOf(omhoog(Q(x.v.BELASTINGBOX3) * Q(buitenGemiddeld) / Q(basis)), x.v.BELASTINGBOX3);
   a.setSlot(x.s.pgaNaBox3, nonNegative(a.slot(x.s.pgaNaBox1) - x.v.VI_BOX3));
 
   // Box 2: only what is left after box 3.
   x.v.TOT_BOX2 = nonNegative(a.slot(x.s.box2NaVerlies) - a.slot(x.s.pgaNaBox3));
-  x.v.BELASTINGBOX2 = omlaag(product(x.v.TOT_BOX2, TariefBox2));
+  x.v.BELASTINGBOX2 = omlaag(Q(x.v.TOT_BOX2) * Q(TariefBox2));
   if (t.BUIT_INKOMEN_BOX2 > Currency() && x.v.TOT_BOX2 > Currency())
-    x.v.ELDERS2 = omhoog(product(x.v.BELASTINGBOX2, t.BUIT_INKOMEN_BOX2) / x.v.TOT_BOX2.ext());
+    x.v.ELDERS2 = omhoog(Q(x.v.BELASTINGBOX2) * Q(t.BUIT_INKOMEN_BOX2) / Q(x.v.TOT_BOX2));
   if (s.B2_BELASTING < x.v.ELDERS2) x.v.ELDERS2 = s.B2_BELASTING;
   a.setSlot(x.s.pgaNaBox2, nonNegative(a.slot(x.s.pgaNaBox3) - nonNegative(a.slot(x.s.box2) - t.BOX2VERLIES)));
 }

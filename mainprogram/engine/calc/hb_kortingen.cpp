@@ -70,7 +70,7 @@ void HoofdBerekening::verlofKortingen(Persoon& x) {
   const BezittingenInvoer& bz = x.in.bezittingen;
   x.v.OUDERSCHAPSVERLOFHK =
       x.leeftijd >= 65 ? Currency()
-                       : minOf(omhoog(product(Currency(bz.OUDERSCHAPSVERLOFUREN), Currency::fromRaw(41100))),
+                       : minOf(omhoog(Q(Currency(bz.OUDERSCHAPSVERLOFUREN)) * Q(Currency::fromRaw(41100))),
                                bz.OUDERSCHAPSVERLOFTERUGVAL);
   x.v.LEVENSLOOPVERLOFHK =
       x.leeftijd >= 65 ? Currency()

@@ -83,18 +83,18 @@ void HoofdBerekening::belgCompensatieBpl(const CalcInputs& in, CalcResult& uit, 
   if (!(isJ(s.BelgInk100Proc) && isJ(s.ALGBELGCOMP) && b.arb.DagenAOW == 0 && b.arb.DagenAWBZ == 0)) return;
 
   // The premiums that would have been due.
-  Currency w = omlaag(product(minOf(b.v.TOT, b.grens2), Currency::fromRaw(3115)));
+  Currency w = omlaag(Q(minOf(b.v.TOT, b.grens2)) * Q(Currency::fromRaw(3115)));
   Currency saldoPartner = p.v.SALDOEIND - (p.v.IB_PVV_SCHERM - p.v.HEFFINGEIND);
   w = nonNegative(b.v.IB + w - s.BelgHKTotaal - saldoPartner);
   const Currency algemeen = nonNegative(s.BELGLOONHEFFING - w);
   Currency bijzonder;
   if (isJ(s.BIJZBELGCOMP) && algemeen > Currency()) {
-    w = Currency::fromEuros(AfrondenOmhoog(s.BelgHKTotaal.ext() * 1.85L / 33.0L) + 1);
+    w = omhoog(Q(s.BelgHKTotaal) * Rational::decimal(185, 2) / Rational(33)) + Currency(1);
     const PersoonInvoer& pi = in.par;
     if ((pi.totArbeid.NEDLOON + pi.totArbeid.BUITLOON_CAT2 + pi.totWinst.BINNENLNDWINST + p.staking +
          pi.totArbeid.ROW_TOTAAL + pi.situaties.NAVO_BEDRAG + pi.situaties.NAVO_BEDRAG_PENSIOEN)
             .isZero())
-      saldoPartner = omlaag(saldoPartner.ext() * 20.85L / 33.0L);
+      saldoPartner = omlaag(Q(saldoPartner) * Rational::decimal(2085, 2) / Rational(33));
     w = nonNegative(b.v.IB - w - saldoPartner);
     bijzonder = nonNegative(s.BELGLOONHEFFING - w - algemeen);
   }
@@ -108,11 +108,11 @@ void HoofdBerekening::belgCompensatiePar(CalcResult& uit, Persoon& p) {
   const SituatiesInvoer& s = p.in.situaties;
   FAlgBelgCompensatiePar = FBijzBelgCompensatiePar = Currency();
   if (!(isJ(s.BelgInk100Proc) && isJ(s.ALGBELGCOMP) && p.arb.DagenAOW == 0 && p.arb.DagenAWBZ == 0)) return;
-  Currency w = omlaag(product(minOf(p.v.TOT, p.grens2), Currency::fromRaw(3115)));
+  Currency w = omlaag(Q(minOf(p.v.TOT, p.grens2)) * Q(Currency::fromRaw(3115)));
   w = nonNegative(p.v.IB + w - s.BelgHKTotaal);
   FAlgBelgCompensatiePar = nonNegative(s.BELGLOONHEFFING - w);
   if (isJ(s.BIJZBELGCOMP) && FAlgBelgCompensatiePar > Currency()) {
-    w = Currency::fromEuros(AfrondenOmhoog(s.BelgHKTotaal.ext() * 1.85L / 33.0L) + 1);
+    w = omhoog(Q(s.BelgHKTotaal) * Rational::decimal(185, 2) / Rational(33)) + Currency(1);
     w = nonNegative(p.v.IB - w);
     FBijzBelgCompensatiePar = nonNegative(s.BELGLOONHEFFING - w - FAlgBelgCompensatiePar);
   }

@@ -1,5 +1,6 @@
 // Foreign box-1 income, the limitation of the credits it causes in the next
 // run, and a Belgian non-resident's pro-rata deductions; figures by hand.
+#include "mainprogram/engine/calc/berekenpersoon.h"
 #include "tests/engine/calc/calc_fixtures.h"
 
 namespace zelvo {
@@ -28,6 +29,32 @@ TEST(CalcForeign, ReductionForForeignBox1Income) {
     EXPECT_EQ(r.CALC_IB_PVVINCL_BPL, Currency(10917 - g.elders)) << g.buiten;
     EXPECT_EQ(hb.alles().slot(158), Currency(g.elders)) << g.buiten;
   }
+}
+
+TEST(CalcForeign, AReductionThatIsAWholeEuroOnPaperIsThatEuro) {
+  // Box-1 tax on 30,008: 344 + omlaag(10.8 % x 11,380 = 1,229.04) = 1,573.
+  // 7,688 / 30,008 x 1,573 = 12,093,224 / 30,008 = 403 exactly, so rounding
+  // up leaves it at 403 (in binary floating point it lies just above).
+  CalcInputs in = testcalc::werknemer(30008, 0);
+  in.bpl.totalen.BUIT_INKOMEN_BOX1 = 7688;
+  HoofdBerekening hb;
+  CalcResult r;
+  ASSERT_TRUE(hb.run(in, r));
+  EXPECT_EQ(hb.alles().slot(97), Currency(30008));
+  EXPECT_EQ(r.CALC_ELDERS1_BPL, Currency(403));
+}
+
+TEST(CalcExact, WholeEurosHalfToEvenFromTheExactValue) {
+  const struct {
+    Rational value;
+    int euros;
+  } cases[] = {
+      {Rational::ratio(5, 2), 2},         {Rational::ratio(7, 2), 4},
+      {Rational::ratio(-5, 2), -2},       {Rational::ratio(-7, 2), -4},
+      {Rational::decimal(250001, 5), 3},  {Rational::decimal(49999, 5), 0},
+      {Rational::ratio(1209, 3), 403},    {Rational::decimal(-249999, 5), -2},
+  };
+  for (const auto& c : cases) EXPECT_EQ(heleEurosHalfEven(c.value), Currency(c.euros)) << c.value.approx();
 }
 
 TEST(CalcForeign, CreditsLimitedWhenTheForeignReductionTakesTheTax) {
