@@ -306,6 +306,11 @@ void TDateGrid::focusOutEvent(QFocusEvent* event) {
   refresh();
 }
 
+void TDateGrid::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  emit mouseLeft();
+}
+
 void TDateGrid::openYearEdit() {
   m_yearLabel->hide();
   m_yearEdit->setValue(m_model.WorkDate().Year());

@@ -41,6 +41,7 @@ public:
 
 signals:
   void clicked();
+  void mouseLeft();
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -52,6 +53,7 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -9,7 +9,8 @@ namespace zelvo::specifications {
 
 TOltraCalcEdit::TOltraCalcEdit(QWidget* owner) : QLineEdit(owner) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+  // Typed or set by a caller: the amount follows the text it can read.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
     const std::optional<qint64> typed = parseAmountText(text);
     if (typed && *typed != m_value) {
       m_value = *typed;

@@ -194,6 +194,16 @@ void TCustomDateEdit::resizeEvent(QResizeEvent* event) {
   setTextMargins(0, 0, w + (m_spin->isVisible() ? m_spin->width() : 0) + 2, 0);
 }
 
+void TCustomDateEdit::enterEvent(QEnterEvent* event) {
+  QLineEdit::enterEvent(event);
+  emit mouseEntered();
+}
+
+void TCustomDateEdit::leaveEvent(QEvent* event) {
+  QLineEdit::leaveEvent(event);
+  emit mouseLeft();
+}
+
 void TCustomDateEdit::DropDown() {
   if (!hasFocus()) setFocus(Qt::OtherFocusReason);
   if (m_formVisible) {

@@ -51,6 +51,8 @@ public:
 signals:
   // After every change of the dates by steps, pastes, field checks and the calendar.
   void dateChanged();
+  void mouseEntered();
+  void mouseLeft();
 
 protected:
   virtual void DateChanged() { emit dateChanged(); }
@@ -60,6 +62,8 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -82,6 +82,8 @@ TEST(TOltraCalcEdit, TypedAmountShowsWithThousandsAndNoDecimals) {
   EXPECT_EQ(edit->text(), "- 1.235");
   edit->SetValue(0);
   EXPECT_EQ(edit->text(), "");
+  edit->setText(" 2.500");  // a caller writing the text
+  EXPECT_EQ(edit->Value(), 2500);
   EXPECT_GE(changed.count(), 3);
 }
 

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -144,6 +146,38 @@ TEST_F(DateEditTest, EditorDisabledRefusesDigitsButTakesTheCalendar) {
   QTest::keyClick(grid, Qt::Key_Enter);
   QTRY_VERIFY(!grid->isVisible());
   EXPECT_EQ(edit->text(), "08-01-2011");
+}
+
+TEST_F(DateEditTest, MonthMenuAndYearEditOfTheHeader) {
+  edit->SetDate(40617.0);  // 15 March 2011
+  edit->SetLangType(TLangType::ltCzech);
+  edit->DropDown();
+  TDateGrid* grid = edit->calendar();
+  QTRY_VERIFY(grid->isVisible());
+  auto* monthLabel = grid->findChild<QLabel*>("monthLabel");
+  EXPECT_EQ(monthLabel->text(), QString::fromUtf8("bøezen"));
+  QTest::mouseClick(monthLabel, Qt::LeftButton);
+  auto* menu = grid->findChild<QMenu*>("monthMenu");
+  QTRY_VERIFY(menu->isVisible());
+  EXPECT_EQ(menu->actions()[10]->text(), "listopad");  // Czech names for Czech, else English
+  menu->actions()[10]->trigger();
+  menu->hide();
+  EXPECT_EQ(dmy(grid->FirstDate()), "15-11-2011");
+  EXPECT_EQ(monthLabel->text(), "listopad");
+
+  auto* yearLabel = grid->findChild<QLabel*>("yearLabel");
+  auto* yearEdit = grid->findChild<QSpinBox*>("yearEdit");
+  QTest::mouseClick(yearLabel, Qt::LeftButton);
+  ASSERT_TRUE(yearEdit->isVisible());
+  EXPECT_FALSE(yearLabel->isVisible());
+  yearEdit->selectAll();
+  QTest::keyClicks(yearEdit, "2013");
+  QTest::keyClick(yearEdit, Qt::Key_Return);
+  EXPECT_FALSE(yearEdit->isVisible());
+  EXPECT_EQ(dmy(grid->FirstDate()), "15-11-2013");
+  QTest::keyClick(grid, Qt::Key_Return);
+  QTRY_VERIFY(!grid->isVisible());
+  EXPECT_EQ(edit->text(), "15-11-2013");
 }
 
 TEST_F(DateEditTest, HeldHeaderButtonRepeats) {
