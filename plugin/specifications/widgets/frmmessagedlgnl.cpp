@@ -44,7 +44,10 @@ TfrmMessageDlgNL::TfrmMessageDlgNL(const QString& question, const QString& defau
 }
 
 void TfrmMessageDlgNL::reject() {
-  if (m_default >= 0) done(m_default + 1);
+  if (m_default >= 0)
+    done(m_default + 1);
+  else if (m_buttons.isEmpty())
+    done(0);  // nothing to press: closing is the only way out (-1)
 }
 
 int MessageDlgNL(const QString& question, const QString& defaultCaption, const QStringList& captions) {

@@ -25,7 +25,8 @@ public:
 
 public slots:
   // Closing without a button presses the default button; without a default
-  // button the dialog stays open until a button is pressed.
+  // button the dialog stays open until a button is pressed (unless it has
+  // no buttons at all: then closing gives -1).
   void reject() override;
 
 private:

@@ -85,6 +85,11 @@ TEST(TfrmMessageDlgNL, WithoutDefaultClosingIsRefused) {
   });
   form.exec();
   EXPECT_EQ(form.choice(), 0);
+  // A caller's mistake without any caption can still be closed.
+  TfrmMessageDlgNL none("Kies", "", {});
+  QTimer::singleShot(0, &none, [&none] { none.reject(); });
+  none.exec();
+  EXPECT_EQ(none.choice(), -1);
 }
 
 }  // namespace
