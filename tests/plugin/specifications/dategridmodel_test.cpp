@@ -35,6 +35,13 @@ TEST(DateGridModel, TheSheetStartsOnTheMondayBeforeTheFirst) {
   EXPECT_EQ(g.cell(3, 4).day, 31);
   EXPECT_TRUE(g.cell(1, 2).marked);  // 15 March, the chosen day
   EXPECT_EQ(g.cell(6, 5).day, 10);  // 10 April closes the sheet
+  // The week column counts ISO weeks of each row's Monday; it widens the grid.
+  open(g, 1, 1, 2011);
+  EXPECT_EQ(g.weekOfRow(0), 52);  // Monday 27 December 2010
+  EXPECT_EQ(g.weekOfRow(1), 1);
+  g.SetOptions(g.Options() | int(TGridOption::goViewWeekNumber));
+  EXPECT_EQ(g.leftMargin(), 30);
+  EXPECT_EQ(g.width(), 205);
 }
 
 TEST(DateGridModel, KeyboardMovesTheWorkDate) {
