@@ -313,6 +313,25 @@ void TVraag::SetIsMaximumVoor(TVraag* other) {
   if (other) other->m_maximumAfkomstigVan = this;
 }
 
+void TVraag::SetSpecificatie(TSpecificatie soort) {
+  if (soort == SPEC_GEEN) throw Fout("Specificatie weghalen gaat nog niet.");
+  if (m_specificatieIconSlot < 0) {
+    switch (m_antwType) {
+      case AT_JANEE:
+      case AT_GETAL: m_specificatieIconSlot = 0; break;
+      case AT_DUO_GETALLEN:
+      case AT_RESERVE_RISK:
+      case AT_CO_OPEN: m_specificatieIconSlot = 1; break;
+      case AT_CO_FIN_ACTIVA: m_specificatieIconSlot = 2; break;
+      case AT_MUT_CO_FI:
+      case AT_CO_AFSCHRIJVING: m_specificatieIconSlot = 3; break;
+      default: throw Fout("Onverwacht antwoordtype in SetSpecificatie");
+    }
+  }
+  m_specificatie = soort;
+  m_specificatieStatus = soort == SPEC_OPTIONEEL ? SPECSTS_LEEG_OPTIONEEL : SPECSTS_LEEG;
+}
+
 void TVraag::SetSpecificatieAsXmlString(const QString& xml) {
   m_specificatieXml = xml;
   if (IAangifteHost* h = Host()) h->SetGewijzigd(true);

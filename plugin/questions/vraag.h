@@ -121,7 +121,13 @@ public:
 
   // Specification.
   TSpecificatie Specificatie() const { return m_specificatie; }
-  void SetSpecificatieSoort(TSpecificatie s) { m_specificatie = s; }
+  // Gives the question a specification: the status icon goes next to the
+  // control of the specified amount, the status becomes empty (optional for
+  // SPEC_OPTIONEEL). SPEC_GEEN and answer types without such an amount raise
+  // Fout.
+  void SetSpecificatie(TSpecificatie soort);
+  // The slot of the control the icon stands beside; -1 without specification.
+  int SpecificatieIconSlot() const { return m_specificatieIconSlot; }
   TSpecStatus SpecificatieStatus() const { return m_specificatieStatus; }
   void SetSpecificatieStatus(TSpecStatus status) { m_specificatieStatus = status; }
   const QString& SpecificatieAsXmlString() const { return m_specificatieXml; }
@@ -214,6 +220,7 @@ private:
   TVraagLijst* m_lijst;
   TSpecificatie m_specificatie = SPEC_GEEN;
   TSpecStatus m_specificatieStatus = SPECSTS_NVT;
+  int m_specificatieIconSlot = -1;
   QString m_specificatieXml;
   bool m_alleenPositiefAutomatisch = false;
   bool m_alleenPositiefHandmatig = false;

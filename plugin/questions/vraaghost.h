@@ -38,6 +38,16 @@ public:
   virtual void BoomBijwerken() = 0;
   // The tree node of a question is selected.
   virtual void SelecteerKnoop(TVraag* vraag) = 0;
+  // The return's amounts the specification forms need.
+  // Whether the end-amount question is answered, with its amount and number.
+  virtual bool Eindbedrag(std::int64_t& bedrag, QString& vraagNummer) = 0;
+  // Whether both columns of the old-age-reserve question are filled, with the
+  // mutation derived from them and the question's number.
+  virtual bool MutatieFiscaleOudedagsreserve(std::int64_t& bedrag, QString& vraagNummer) = 0;
+  virtual std::int64_t BijtellingMaximumverliesbepalingVorigBoekjaar() = 0;
+  virtual std::int64_t TussentellingBelastbareWinstBijBelangenwijziging() = 0;
+  virtual void SetWinstUitMedegerechtigdheid(std::int64_t bedrag) = 0;
+  virtual void HerberekenInvesteringsaftrek() = 0;
   // Page moves.
   virtual void GaNaarInvesteringsaftrekSpecificatie() = 0;
   virtual void GaNaarEnergieMilieuInvesteringsaftrekSpecificatie() = 0;
@@ -45,6 +55,41 @@ public:
   // The form's flags the question engine sets while it moves the focus.
   bool VertScrollBarTracking = true;
   bool OverruleTracking = false;
+};
+
+// One specification form, as a question drives it.
+class ISpecificatieFormulier {
+public:
+  virtual ~ISpecificatieFormulier() = default;
+  // Links the form to the question (its parent, stored text and text lines).
+  virtual void SetVraag(TVraag* vraag) = 0;
+  virtual void SetGebruikerBladertAchteruitBijBinnenkomstScherm(bool achteruit) = 0;
+  // Builds the rows and loads the stored text.
+  virtual void Init() = 0;
+  virtual void LoadFromXml(const QString& xml) = 0;
+  virtual QString SaveToXml() = 0;
+  virtual bool IsLeeg() = 0;
+  virtual bool IsFout() = 0;
+  virtual std::int64_t Totaal() = 0;
+  virtual void SetConsolidatieTotaal(std::int64_t totaal) = 0;
+  virtual void PrintToRtf(TRtfBuilder& rtf) = 0;
+  // Shows the form modally; afterwards Geannuleerd tells whether the user cancelled.
+  virtual void ToonModaal() = 0;
+  virtual bool Geannuleerd() = 0;
+  virtual bool GebruikerBladertAchteruitBijVerlatenScherm() = 0;
+  // For the forms that proportion over the book year.
+  virtual void SetBoekjaarVan(double datum) = 0;
+  virtual void SetBoekjaarTot(double datum) = 0;
+  // For the simple form of an optional specification.
+  virtual void SetOptioneel(bool optioneel) = 0;
+};
+
+// Makes the form of a kind of specification; none for the kinds that are a
+// page of the return form.
+class ISpecificatieFormulieren {
+public:
+  virtual ~ISpecificatieFormulieren() = default;
+  virtual std::unique_ptr<ISpecificatieFormulier> Maak(TSpecificatie soort) = 0;
 };
 
 // The specification forms, as far as a question opens or re-evaluates one.

@@ -28,10 +28,26 @@ public:
   void ResetZoekveld() override { ++zoekveldReset; }
   void BoomBijwerken() override { ++boomBijgewerkt; }
   void SelecteerKnoop(TVraag* v) override { geselecteerd = v; }
+  bool Eindbedrag(std::int64_t& b, QString& nr) override {
+    b = eindbedrag;
+    nr = "8a";
+    return eindbedrag != 0;
+  }
+  bool MutatieFiscaleOudedagsreserve(std::int64_t& b, QString& nr) override {
+    b = 0;
+    nr = "9a";
+    return false;
+  }
+  std::int64_t BijtellingMaximumverliesbepalingVorigBoekjaar() override { return 0; }
+  std::int64_t TussentellingBelastbareWinstBijBelangenwijziging() override { return 0; }
+  void SetWinstUitMedegerechtigdheid(std::int64_t b) override { winstUitMedegerechtigdheid = b; }
+  void HerberekenInvesteringsaftrek() override { ++investeringsaftrek; }
   void GaNaarInvesteringsaftrekSpecificatie() override { paginas << "investeringsaftrek"; }
   void GaNaarEnergieMilieuInvesteringsaftrekSpecificatie() override { paginas << "energie"; }
   void GaNaarDesinvesteringsBijtellingSpecificatie() override { paginas << "desinvestering"; }
 
+  std::int64_t eindbedrag = 0, winstUitMedegerechtigdheid = 0;
+  int investeringsaftrek = 0;
   bool gewijzigd = false;
   int gewijzigdKeer = 0;
   std::int64_t reserves = 0;
@@ -41,6 +57,34 @@ public:
   QString hulp;
   int zoekveldReset = 0, boomBijgewerkt = 0;
   QStringList paginas;
+};
+
+// A form that keeps its text and answers as the test sets them.
+class FakeSpecificatieFormulier : public ISpecificatieFormulier {
+public:
+  void SetVraag(TVraag* v) override { vraag = v; }
+  void SetGebruikerBladertAchteruitBijBinnenkomstScherm(bool b) override { achteruitBinnen = b; }
+  void Init() override { ++inits; }
+  void LoadFromXml(const QString& x) override { xml = x; }
+  QString SaveToXml() override { return xml; }
+  bool IsLeeg() override { return xml.isEmpty(); }
+  bool IsFout() override { return fout; }
+  std::int64_t Totaal() override { return totaal; }
+  void SetConsolidatieTotaal(std::int64_t t) override { totaal = t; }
+  void PrintToRtf(TRtfBuilder&) override { ++prints; }
+  void ToonModaal() override { ++getoond; }
+  bool Geannuleerd() override { return geannuleerd; }
+  bool GebruikerBladertAchteruitBijVerlatenScherm() override { return false; }
+  void SetBoekjaarVan(double d) override { van = d; }
+  void SetBoekjaarTot(double d) override { tot = d; }
+  void SetOptioneel(bool o) override { optioneel = o; }
+
+  TVraag* vraag = nullptr;
+  QString xml;
+  bool fout = false, geannuleerd = false, optioneel = false, achteruitBinnen = false;
+  std::int64_t totaal = 0;
+  double van = -1, tot = -1;
+  int inits = 0, prints = 0, getoond = 0;
 };
 
 class FakeSpecificaties : public ISpecificatieDienst {

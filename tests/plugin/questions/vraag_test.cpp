@@ -116,6 +116,31 @@ TEST(Vraag, RowColoursFollowTheStateFlagsInOneOrder) {
   EXPECT_EQ(foutVan([&] { v->SetBedragAntwoord(0, 6); }), "Onverwacht antwoordtype bij GelijkAan x <--> v");
 }
 
+TEST(Vraag, SpecificationIconSlotAndStatus) {
+  Boom b;
+  struct Case {
+    TAntwType type;
+    int slot;
+  } cases[] = {{AT_JANEE, 0},         {AT_GETAL, 0},           {AT_DUO_GETALLEN, 1},    {AT_RESERVE_RISK, 1},
+               {AT_CO_OPEN, 1},       {AT_CO_FIN_ACTIVA, 2},   {AT_MUT_CO_FI, 3},       {AT_CO_AFSCHRIJVING, 3}};
+  for (const auto& c : cases) {
+    TVraag* v = TVraag::Create(b.groep);
+    v->SetTypeVraag(NIVO_TOTAAL, c.type);
+    EXPECT_EQ(v->SpecificatieStatus(), SPECSTS_NVT);
+    v->SetSpecificatie(SPEC_SIMPEL);
+    EXPECT_EQ(v->SpecificatieIconSlot(), c.slot) << c.type;
+    EXPECT_EQ(v->SpecificatieStatus(), SPECSTS_LEEG);
+    v->SetSpecificatieAsXmlString("<SPEC/>");
+    v->WisAntwoorden(true);
+    EXPECT_EQ(v->SpecificatieAsXmlString(), "");
+  }
+  EXPECT_TRUE(b.host.gewijzigd);
+  TVraag* t = TVraag::Create(b.groep);
+  t->SetTypeVraag(NIVO_TOTAAL, AT_TEKST);
+  EXPECT_EQ(foutVan([&] { t->SetSpecificatie(SPEC_SIMPEL); }), "Onverwacht antwoordtype in SetSpecificatie");
+  EXPECT_EQ(foutVan([&] { t->SetSpecificatie(SPEC_GEEN); }), "Specificatie weghalen gaat nog niet.");
+}
+
 TEST(Vraag, ComputedColumnsAndSetupChecks) {
   Boom b;
   TVraag* m = TVraag::Create(b.groep);

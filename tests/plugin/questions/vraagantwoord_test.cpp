@@ -230,7 +230,6 @@ TEST_F(Antwoorden, AFreshlyClearedReturnWritesEmptyTextsNoAndPercentageZero) {
 
 TEST_F(Antwoorden, NoSwitchesTheDependentControlsOffAndEmptiesBothDates) {
   TVraag* v = vraag(AT_JANEE_2DATUMS);
-  v->SetSpecificatieSoort(SPEC_SIMPEL);
   EXPECT_FALSE(v->AntwCtrl(2)->Enabled());
   v->AntwCtrl(1)->Klik();
   EXPECT_TRUE(v->AntwCtrl(2)->Enabled());
@@ -247,13 +246,25 @@ TEST_F(Antwoorden, NoSwitchesTheDependentControlsOffAndEmptiesBothDates) {
   EXPECT_EQ(v->GetAntwoord(1), QVariant(2.0));
   EXPECT_EQ(v->GetAntwoord(2), QVariant(2.0));
   EXPECT_EQ(v->GetAntwAsString(), "Nee;;");
-  EXPECT_EQ(specificaties.bijgewerkt.size(), 2u);  // the status follows each click
 
   TVraag* spec = vraag(AT_JANEE_SPEC1REGEL);
   spec->AntwCtrl(1)->Klik();
   EXPECT_TRUE(spec->AntwCtrl(2)->Enabled());
   spec->AntwCtrl(0)->Klik();
   EXPECT_FALSE(spec->AntwCtrl(2)->Enabled());
+
+  // With a specification the status follows every click and every amount left.
+  TVraag* janee = vraag(AT_JANEE);
+  janee->SetSpecificatie(SPEC_WILLEKEURIGE_AFSCHRIJVING);
+  TVraag* getal = vraag(AT_GETAL);
+  getal->SetSpecificatie(SPEC_OPTIONEEL);
+  EXPECT_EQ(getal->SpecificatieStatus(), SPECSTS_LEEG_OPTIONEEL);
+  janee->AntwCtrl(1)->Klik();
+  janee->AntwCtrl(0)->Klik();
+  getal->AntwCtrl(0)->TypTekst("5");
+  getal->AntwCtrl(0)->Verlaat();
+  spec->AntwCtrl(1)->Klik();  // no specification: not asked
+  EXPECT_EQ(specificaties.bijgewerkt, (std::vector<TVraag*>{janee, janee, getal}));
 }
 
 TEST_F(Antwoorden, ProgramWritesWithoutControlsAreReported) {
