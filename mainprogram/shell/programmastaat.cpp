@@ -6,14 +6,19 @@ namespace zelvo::shell {
 
 namespace {
 int g_huidigePrinter = -1;
-}
+std::optional<QStringList> g_printerLijst;
+}  // namespace
 
 ProgrammaStaat& programmaStaat() {
   static ProgrammaStaat staat;
   return staat;
 }
 
-QStringList beschikbarePrinters() { return QPrinterInfo::availablePrinterNames(); }
+QStringList beschikbarePrinters() {
+  return g_printerLijst ? *g_printerLijst : QPrinterInfo::availablePrinterNames();
+}
+
+void zetPrinterLijst(std::optional<QStringList> printers) { g_printerLijst = std::move(printers); }
 
 int huidigePrinter() { return g_huidigePrinter; }
 

@@ -4,6 +4,7 @@
 // choices and the page the user last chose.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "mainprogram/shell/hoofdinstellingen.h"
 
@@ -22,6 +23,8 @@ ProgrammaStaat& programmaStaat();
 
 // The printers the system lists, in its order.
 QStringList beschikbarePrinters();
+// Tests: a list in place of the system's; an empty optional gives it back.
+void zetPrinterLijst(std::optional<QStringList> printers);
 // The current printer as an index into that list; -1 is the default printer.
 int huidigePrinter();
 // Makes the printer current; an index outside the list is refused (false).

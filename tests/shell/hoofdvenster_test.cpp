@@ -407,3 +407,41 @@ TEST_F(Hoofdvenster, MenusInTheirOwnColours) {
   EXPECT_GT(oranje(beeld.copy(groot)), 4);
   EXPECT_EQ(oranje(beeld.copy(middel)), 0);
 }
+
+TEST_F(Hoofdvenster, MinimisingOrMaximisingPostsPendingEdits) {
+  TFrm_Hoofd venster(diensten);
+  hoofdtest::NepGegevens gegevens(&log);
+  venster.setGegevensmodule(&gegevens);
+  venster.show();
+  ASSERT_TRUE(log.isEmpty());
+  venster.showMinimized();
+  EXPECT_EQ(log, QStringList{"PostTabellen"});
+  venster.showNormal();
+  log.clear();
+  venster.showMaximized();
+  EXPECT_EQ(log, QStringList{"PostTabellen"});
+}
+
+TEST_F(Hoofdvenster, TheCloseMakesThePrinterOfTheStartCurrentAgain) {
+  struct Case {
+    QStringList bijSluiten;  // the printers the system lists at the close
+    int verwacht;
+  } cases[] = {
+      {{"Kantoor", "Balie", "Pdf"}, 2},
+      {{"Kantoor"}, 0},  // the printer of the start is gone: left as it is
+  };
+  for (const Case& c : cases) {
+    zetPrinterLijst(QStringList{"Kantoor", "Balie", "Pdf"});
+    ASSERT_TRUE(kiesPrinter(2));
+    TFrm_Hoofd venster(diensten);
+    venster.show();
+    EXPECT_EQ(programmaStaat().printerBijStart, 2);
+    ASSERT_TRUE(kiesPrinter(0));  // a print command chose another one meanwhile
+    zetPrinterLijst(c.bijSluiten);
+    dialogs.answer(Button::Ok);
+    EXPECT_TRUE(venster.close());
+    EXPECT_EQ(huidigePrinter(), c.verwacht);
+  }
+  zetPrinterLijst(std::nullopt);
+  kiesPrinter(-1);
+}

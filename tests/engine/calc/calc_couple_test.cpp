@@ -160,6 +160,49 @@ TEST(CalcCouple, GeneralCreditPaidToAPartnerWithoutIncome) {
   }
 }
 
+TEST(CalcCouple, GeneralCreditPaidToATaxpayerWhoIsTheLowerEarner) {
+  // The mirror: the taxpayer, born 1 March 1980, has no income; the partner,
+  // born 1 June 1971, earns 40,000 (balance 4,699 + 10,415 - 3,561 = 11,553).
+  struct Geval {
+    double onder6;
+    int alghk;
+  } gevallen[] = {
+      {0, 1590},  // born after 1971 without a child under 6: at most 1,590
+      {1, 1987},  // a child under 6: the full general credit
+  };
+  for (const Geval& g : gevallen) {
+    CalcInputs in = testcalc::alleenstaande();
+    in.belplichtige.GEB_DATUM = DateTime::fromYmd(1980, 3, 1);
+    in.belplichtige.FISCAAL_PARTNER = "J";
+    in.belplichtige.AANT_MND_GEZ_HH = 12;
+    in.belplichtige.P_GEBOORTEDATUM = DateTime::fromYmd(1971, 6, 1);
+    in.par.totalen.ARBEID = 40000;
+    in.par.totalen.SUBARBEID = 40000;
+    in.bpl.totArbeid.ONDER_12 = g.onder6;
+    in.bpl.totArbeid.Onder_6 = g.onder6;
+    HoofdBerekening hb;
+    CalcResult r;
+    ASSERT_TRUE(hb.run(in, r));
+    const TAlles& a = hb.alles();
+    EXPECT_EQ(r.CALC_SALDOEIND_PAR, Currency(11553)) << g.onder6;
+    EXPECT_EQ(a.slot(94), Currency(11553));
+    EXPECT_EQ(r.CALC_HEFFING_BPL, Currency(1987));
+    EXPECT_EQ(a.slot(146), Currency(-1987));  // no tax less the credits
+    EXPECT_EQ(r.CALC_ALGHK_BPL, Currency(g.alghk)) << g.onder6;
+    EXPECT_EQ(a.slot(140), Currency(g.alghk));  // payable credits
+    EXPECT_EQ(a.slot(148), Currency());         // nothing left over
+    EXPECT_EQ(r.CALC_HEFFINGEIND_BPL, Currency(g.alghk));
+    EXPECT_EQ(a.slot(144), Currency(11553 - g.alghk));  // 0 - payable credits + the partner's balance
+    // The taxpayer's balance was made before this payout and keeps the whole
+    // general credit: a partner who earns more is the case the program warns
+    // about before filing (its figures may differ from the tax office's).
+    EXPECT_EQ(r.CALC_SALDOEIND_BPL, Currency(-1987));
+    EXPECT_EQ(r.CALC_EINDTOTAAL_BPL, Currency(-1987));
+    EXPECT_EQ(a.slot(273), Currency(1987));  // the refund
+    EXPECT_EQ(r.CALC_SCHERM_OPT_TOTAAL, Currency(11553 - 1987));
+  }
+}
+
 TEST(CalcCouple, NoPayoutWithSixMonthsOfJointHousehold) {
   CalcInputs in = testcalc::werknemer(40000, 0);
   in.belplichtige.FISCAAL_PARTNER = "J";

@@ -203,9 +203,11 @@ TEST(CalcSingle, SeniorCreditFromTheYearOfTurning65) {
   EXPECT_EQ(r.CALC_AANVSENIORHK_BPL, Currency(421));
   EXPECT_EQ(hb.alles().slot(67), Currency(52));
 
-  // Above 34,857 of collective income: no senior credit.
-  in.bpl.totalen.PU = 34858;
-  EXPECT_EQ(bereken(in).CALC_SENIORHK_BPL, Currency());
+  // A collective income of at most 34,857: the senior credit; one euro more: none.
+  for (const auto& [pu, senior] : {std::pair{34857, 739}, std::pair{34858, 0}}) {
+    in.bpl.totalen.PU = pu;
+    EXPECT_EQ(bereken(in).CALC_SENIORHK_BPL, Currency(senior)) << pu;
+  }
 
   // A deceased person's return, death before the 65th birthday: none.
   in.bpl.totalen.PU = 20000;
@@ -216,6 +218,33 @@ TEST(CalcSingle, SeniorCreditFromTheYearOfTurning65) {
   r = bereken(in, &hb2);
   EXPECT_EQ(r.CALC_SENIORHK_BPL, Currency());
   EXPECT_EQ(hb2.alles().slot(66), Currency());
+}
+
+TEST(CalcSingle, WajongCreditGivesWayToTheSeniorCredit) {
+  struct Geval {
+    DateTime geboren;
+    int pu, senior, wajong, wajongDeel;
+  } gevallen[] = {
+      {DateTime::fromYmd(1971, 6, 1), 20000, 0, 696, 40},  // young: the full Wajong credit
+      // Turning 65 in June: part of the year under 65, but the senior credit
+      // applies and the Wajong credit gives way to it.
+      {DateTime::fromYmd(1946, 6, 15), 20000, 739, 0, 0},
+      // The same person above the senior credit's income limit: Wajong for
+      // the five months before the month of the 65th birthday, 696 x 0,4167
+      // = 290,02 -> 290; the key's fixed tax part 40.
+      {DateTime::fromYmd(1946, 6, 15), 34858, 0, 290, 40},
+  };
+  for (const Geval& g : gevallen) {
+    CalcInputs in = testcalc::alleenstaande();
+    in.belplichtige.GEB_DATUM = g.geboren;
+    in.bpl.totalen.PU = g.pu;
+    in.vragen.WAJONG_BPL = "J";
+    HoofdBerekening hb;
+    const CalcResult r = bereken(in, &hb);
+    EXPECT_EQ(r.CALC_SENIORHK_BPL, Currency(g.senior)) << g.pu;
+    EXPECT_EQ(r.CALC_WAJONGHK_BPL, Currency(g.wajong)) << g.pu;
+    EXPECT_EQ(hb.alles().slot(68), Currency(g.wajongDeel)) << g.pu;
+  }
 }
 
 TEST(CalcSingle, SmallAmountsOfTheEndTotal) {

@@ -83,6 +83,19 @@ TEST_F(DataModuleTest, OpeningAClientMakesItsWorkTotalsRecordsOnce) {
   EXPECT_EQ(countRows("Totarbeid", id), 1);
   EXPECT_EQ(countRows("Tot_Pga", id), 1);
   EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
+
+  // A record that cannot be made: the message, the table out of insert, and
+  // the caller goes on.
+  database().execute(
+      "CREATE TRIGGER weiger_tot_pga BEFORE INSERT ON Tot_Pga BEGIN SELECT RAISE(ABORT, 'toevoegen geweigerd'); END");
+  const int nieuw = id + 1000;
+  dm->FillTotalsRecord(*dm->Tbl_TotPga, nieuw);
+  ASSERT_EQ(dialogs.shown().size(), 1) << dialogs.texts().join("|").toStdString();
+  EXPECT_EQ(dialogs.shown()[0].kind, ui::DialogKind::Error);
+  EXPECT_TRUE(dialogs.shown()[0].text.startsWith("Fout: Fill \n")) << dialogs.shown()[0].text.toStdString();
+  EXPECT_TRUE(dialogs.shown()[0].text.contains("toevoegen geweigerd")) << dialogs.shown()[0].text.toStdString();
+  EXPECT_EQ(dm->Tbl_TotPga->state(), db::DataSetState::Browse);
+  EXPECT_EQ(countRows("Tot_Pga", nieuw), 0);
 }
 
 // A field missing from the table of step N: the module stops at that step

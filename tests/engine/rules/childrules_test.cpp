@@ -103,6 +103,23 @@ TEST_F(ChildrenTest, SumsAndCountsFollowInsertEditAndDelete) {
   EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("|").toStdString();
 }
 
+TEST_F(ChildrenTest, AFailingSumStatementIsReportedAndTheChildStays) {
+  id = addClient("Aalders");
+  addChild(DateTime::fromYmd(2005, 1, 1), "J", "J");
+  dialogs.clear();
+  // The database refuses every change of the work totals from now on.
+  database().execute(
+      "CREATE TRIGGER weiger_totarbeid BEFORE UPDATE ON Totarbeid BEGIN SELECT RAISE(ABORT, 'bijwerken geweigerd'); END");
+  EXPECT_THROW(addChild(DateTime::fromYmd(2008, 1, 1), "J", "J"), Abort);
+  ASSERT_EQ(dialogs.shown().size(), 1) << dialogs.texts().join("|").toStdString();
+  EXPECT_EQ(dialogs.shown()[0].kind, ui::DialogKind::Error);
+  EXPECT_TRUE(dialogs.shown()[0].text.startsWith("Fout: Berekenen kinderen\n")) << dialogs.shown()[0].text.toStdString();
+  EXPECT_TRUE(dialogs.shown()[0].text.contains("bijwerken geweigerd")) << dialogs.shown()[0].text.toStdString();
+  // The child is stored; the sums stay as the first child left them.
+  EXPECT_EQ(count("Kinderen", id), 2);
+  EXPECT_EQ(sum("Onder_6").toDouble(), 1.0);
+}
+
 TEST_F(ChildrenTest, OtherClientsSumsAreLeftAlone) {
   const int other = addClient("Bakker");
   id = other;
