@@ -84,6 +84,8 @@ Decimaal decimaalAfgerond(double v, int maxSignificant, int decimals) {
 // Fixed notation of |v| without sign; exponent form when the integer part has
 // more than `precision` digits.
 QString vastZonderTeken(double v, int precision, int decimals) {
+  if (std::isnan(v)) return QStringLiteral("NAN");
+  if (std::isinf(v)) return QStringLiteral("INF");
   decimals = std::max(decimals, 0);
   const Decimaal d = decimaalAfgerond(v, precision, decimals);
   if (d.digits.isEmpty()) return decimals > 0 ? "0," + QString(decimals, QChar('0')) : QString("0");
@@ -107,7 +109,7 @@ QString vastZonderTeken(double v, int precision, int decimals) {
 
 bool roundsToZero(const QString& unsignedText) {
   for (const QChar c : unsignedText) {
-    if (c == QChar('E')) return false;
+    if (c == QChar('E') || c == QChar('I') || c == QChar('N')) return false;
     if (c >= QChar('1') && c <= QChar('9')) return false;
   }
   return true;

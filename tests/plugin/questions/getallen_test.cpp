@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <limits>
 
 #include "foutvan.h"
 #include "plugin/questions/getallen.h"
@@ -69,6 +70,8 @@ TEST(Getallen, FixedNotationRoundsTiesAwayFromZero) {
       {1.005, 2, "1,00"},  // the double lies below the tie
   };
   for (const auto& c : cases) EXPECT_EQ(FloatNaarTekst(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+  EXPECT_EQ(FloatNaarTekst(-std::numeric_limits<double>::infinity(), 2), "-INF");
+  EXPECT_EQ(FloatNaarTekst(std::numeric_limits<double>::quiet_NaN(), 2), "NAN");
   EXPECT_EQ(FloatNaarTekst1(12.55), "12,6");
   EXPECT_EQ(FloatNaarTekst1(1234.56), "1234,6");
 }
