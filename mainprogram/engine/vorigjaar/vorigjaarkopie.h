@@ -1,0 +1,45 @@
+#pragma once
+// Copying rows of last year's database into this year's: one table of one
+// client with the year-change rules per field, and bringing a client's derived
+// records up to date afterwards. Both imports from last year use these.
+#include <QString>
+
+namespace zelvo {
+
+class TDataModule1;
+namespace db {
+class DataSet;
+class Field;
+}
+
+// A field's value into another field of possibly another type, by its meaning
+// (amounts as amounts, dates as dates); null stays null.
+void KopieerVeldwaarde(const db::Field& bron, db::Field& doel);
+
+// Copies the fields of one row of last year's table `tabel` into the new row,
+// in the source's field order, with the year-change rules: end balances
+// become opening balances, periods move one year on (an empty date stays
+// empty), travel costs of category "2" lapse, `NR` gets its own number, `ID`
+// becomes the new client ID, and a field this year lacks is ignored.
+void KopieerVeldenVorigJaar(const QString& tabel, const db::DataSet& bron, db::DataSet& nieuw, int nieuwId);
+
+// A row of last year's table that is not taken over: a `Winst` row of a
+// category other than "1", "2" or "3" (it would belong to no client).
+bool RijOverslaan(const QString& tabel, const db::DataSet& bron);
+
+// Copies the rows of `tabel` of the old client into this year's table for the
+// new client; when `markering` is not empty, each copied row sets that mark
+// ("*") on the client record, with "Bpl" or "Par" after it for the tables
+// kept per person. Raises the database's error when a row fails. Returns the
+// number of rows copied.
+int ImporteerTabelVorigJaar(TDataModule1& dm, const QString& tabel, int nieuwId, int oudId, const QString& markering);
+
+// The client's totals record, and every child posted again so that the
+// children's rules recompute their fields and the child totals.
+void HerberekenKlantNaImport(TDataModule1& dm, int klantId);
+
+// Puts the client table on the client; raises "Assertion failure" when the
+// client is missing.
+void GaNaarKlant(TDataModule1& dm, int klantId);
+
+}  // namespace zelvo

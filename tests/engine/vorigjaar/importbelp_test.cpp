@@ -1,0 +1,194 @@
+// Importing the clients of the previous version: the client records with
+// their children, the consultant and mailbox data into empty places only, the
+// "laatkomers", a database held by another user, and a run that fails.
+#include "mainprogram/engine/vorigjaar/importbelp.h"
+
+#include <QProcess>
+
+#include "platform/ui/exceptions.h"
+#include "tests/engine/vorigjaar/vorigjaar_fixture.h"
+
+namespace zelvo::test {
+namespace {
+
+class ImportBelP : public VorigJaarTest {
+public:
+  int vorigeKlantMetKinderen(const QString& naam, const QVariantMap& extra = {}) {
+    const int id = vorigeKlant(naam, extra);
+    for (const char* v : {"A.", "B."})
+      voegToe(AliasVorigJaar, QStringLiteral("Kinderen"),
+              {{"ID", id}, {"VOORLETTERS", v}, {"GEBOORTEDATUM", dag(2001, 6, 1)}});
+    return id;
+  }
+  int importeerKlanten() {
+    ImportBelastingplichtigen imp(*dm, {[this](const QString& s) { log << s; }, [this](const QString& s) { status << s; }});
+    return imp.ImporteerKlanten();
+  }
+  QList<QVariantList> klanten() {
+    return rijen(AliasHuidigJaar, QStringLiteral("SELECT ID, ZOEKNAAM, ID_VORIG_JAAR, AANT_MND_GEZ_HH, DAT_AANGIFTE "
+                                                 "FROM Belplichtige ORDER BY ID"));
+  }
+  int kinderenVan(int id) {
+    return waarde(AliasHuidigJaar, QStringLiteral("SELECT count(*) FROM Kinderen WHERE ID = ?"), {id}).toInt();
+  }
+
+  QStringList log, status;
+};
+
+TEST_F(ImportBelP, ClientsComeWithTheirChildrenOnceAndLaatkomersLater) {
+  struct Klant {
+    const char* naam;
+    QVariant maanden;
+    const char* partner;
+    int verwacht;
+  };
+  const QList<Klant> lijst = {{"Zeven met partner", 7, "J", 12},
+                              {"Zeven zonder partner", 7, "N", 0},
+                              {"Heel jaar", 12, "N", 12},
+                              {"Geen", 0, "J", 0}};
+  QList<int> oud;
+  for (const Klant& k : lijst)
+    oud << vorigeKlantMetKinderen(QString::fromLatin1(k.naam), {{"AANT_MND_GEZ_HH", k.maanden},
+                                                               {"FISCAAL_PARTNER", k.partner},
+                                                               {"DAT_AANGIFTE", dag(2011, 4, 1)}});
+  open();
+  EXPECT_EQ(importeerKlanten(), 4);
+  EXPECT_EQ(status, (QStringList{"Voorbereiding - deel 1", "Voorbereiding - deel 2", "Voorbereiding gereed."}));
+  EXPECT_TRUE(log.contains(QStringLiteral("Geïmporteerd: Heel jaar")));
+  EXPECT_EQ(log.last(), QStringLiteral("4 klanten geïmporteerd."));
+  EXPECT_FALSE(ImportBezig);
+
+  const QList<QVariantList> rows = klanten();
+  ASSERT_EQ(rows.size(), 4);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(lijst[i].naam);
+    EXPECT_EQ(rows[i][1].toString(), QString::fromLatin1(lijst[i].naam));
+    EXPECT_EQ(rows[i][2].toInt(), oud[i]);
+    EXPECT_EQ(rows[i][3].toInt(), lijst[i].verwacht);
+    EXPECT_TRUE(rows[i][4].isNull());  // this year's processing starts empty
+    EXPECT_EQ(kinderenVan(rows[i][0].toInt()), 2);
+    // The totals record exists, and the children's rules have run.
+    EXPECT_EQ(waarde(AliasHuidigJaar, QStringLiteral("SELECT count(*) FROM Totarbeid WHERE ID = ?"), {rows[i][0]}).toInt(), 1);
+  }
+
+  log.clear();
+  EXPECT_EQ(importeerKlanten(), 0);
+  EXPECT_EQ(log.last(), QStringLiteral("0 klanten geïmporteerd."));
+  EXPECT_EQ(klanten().size(), 4);
+
+  vorigeKlantMetKinderen(QStringLiteral("Laatkomer"));
+  EXPECT_EQ(importeerKlanten(), 1);
+  EXPECT_EQ(klanten().size(), 5);
+  EXPECT_EQ(kinderenVan(klanten().last()[0].toInt()), 2);
+  EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
+}
+
+TEST_F(ImportBelP, ConsultantAndMailboxGoOnlyIntoEmptyPlaces) {
+  voegToe(AliasVorigJaar, QStringLiteral("Consulent"),
+          {{"NAAM1", "Kantoor Oud"}, {"BECONNR", "123456"}, {"TELEFOON", "030-1234567"}});
+  voegToe(AliasVorigJaar, QStringLiteral("Consulenten"), {{"Beconnummer", "111111"}, {"Naam", "Eerste"}});
+  voegToe(AliasVorigJaar, QStringLiteral("Consulenten"), {{"Beconnummer", "222222"}, {"Naam", "Tweede"}});
+  voegToe(AliasVorigJaar, QStringLiteral("Mailbox"),
+          {{"MailboxType", "IB"}, {"Mailboxnaam", "oud"}, {"ProcesIDKlant", "P-1"}, {"UseAltSMTPPort", 1}});
+  voegToe(AliasHuidigJaar, QStringLiteral("Mailbox"), {{"MailboxType", "IB"}, {"Mailboxnaam", "nieuw"}});
+  open();
+  ImportBelastingplichtigen imp(*dm, {[this](const QString& s) { log << s; }, {}});
+  imp.ImporteerConsulent();
+  imp.ImporteerMailbox();
+  EXPECT_EQ(log, (QStringList{"Consulentgegevens overgenomen.", "Consulentengegevens overgenomen.",
+                              "Mailboxgegevens overgenomen."}));
+  EXPECT_EQ(waarde(AliasHuidigJaar, QStringLiteral("SELECT NAAM1 || '/' || BECONNR FROM Consulent")).toString(),
+            QStringLiteral("Kantoor Oud/123456"));
+  EXPECT_EQ(rijen(AliasHuidigJaar, QStringLiteral("SELECT Naam FROM Consulenten ORDER BY ID")).size(), 2);
+  EXPECT_EQ(waarde(AliasHuidigJaar, QStringLiteral("SELECT Mailboxnaam || '/' || ProcesIDKlant || '/' || UseAltSMTPPort "
+                                                   "FROM Mailbox")).toString(),
+            QStringLiteral("nieuw/P-1/1"));
+
+  // A second run changes nothing and says nothing was taken.
+  jaar(AliasVorigJaar).execute(QStringLiteral("UPDATE Consulent SET NAAM1 = 'Anders'"));
+  jaar(AliasVorigJaar).execute(QStringLiteral("DELETE FROM Mailbox"));
+  log.clear();
+  imp.ImporteerConsulent();
+  imp.ImporteerMailbox();
+  EXPECT_EQ(log, QStringList{"Geen mailboxgegevens aangetroffen!"});
+  EXPECT_EQ(waarde(AliasHuidigJaar, QStringLiteral("SELECT NAAM1 FROM Consulent")).toString(), QStringLiteral("Kantoor Oud"));
+  EXPECT_EQ(waarde(AliasHuidigJaar, QStringLiteral("SELECT count(*) FROM Mailbox")).toInt(), 1);
+}
+
+TEST_F(ImportBelP, ConsultantsFromTheConsultantRowWhenLastYearHadNoConsultantsTable) {
+  jaar(AliasVorigJaar).execute(QStringLiteral("DROP TABLE Consulenten"));
+  for (const char* kolom : {"GMD_CNT_NAAM", "GMD_CNT_TELEFOON"})
+    jaar(AliasVorigJaar).addColumn(QStringLiteral("Consulent"), QString::fromLatin1(kolom), QStringLiteral("CHAR(35)"));
+  voegToe(AliasVorigJaar, QStringLiteral("Consulent"),
+          {{"BECONNR", "123456"}, {"GMD_CNT_NAAM", "Pietersen"}, {"GMD_CNT_TELEFOON", "06-1"}});
+  open();
+  ImportBelastingplichtigen imp(*dm, {[this](const QString& s) { log << s; }, {}});
+  imp.ImporteerConsulent();
+  EXPECT_EQ(waarde(AliasHuidigJaar, QStringLiteral("SELECT Beconnummer || '/' || Naam || '/' || Telefoon FROM Consulenten"))
+                .toString(),
+            QStringLiteral("123456/Pietersen/06-1"));
+  EXPECT_EQ(log.last(), QStringLiteral("Consulentengegevens overgenomen."));
+}
+
+TEST_F(ImportBelP, WithoutLastYearsAliasTheFirstStepFailsWithTheConsultantMessage) {
+  vorigeKlantMetKinderen(QStringLiteral("Jansen"));
+  db::Session::instance().deleteAlias(AliasVorigJaar);
+  open();
+  ImportBelastingplichtigen imp(*dm, {});
+  try {
+    imp.Importeer();
+    ADD_FAILURE() << "no error";
+  } catch (const Fout& e) {
+    EXPECT_TRUE(e.message().startsWith(QStringLiteral(
+        "Er is een fout opgetreden bij het ophalen van de consulentgegevens uit de vorige versie: \r\n")))
+        << e.message().toStdString();
+  }
+  EXPECT_TRUE(klanten().isEmpty());
+}
+
+TEST_F(ImportBelP, ADatabaseHeldByAnotherUserIsToldAndNothingIsImported) {
+  vorigeKlantMetKinderen(QStringLiteral("Jansen"));
+  db::Session::instance().setBusyTimeoutMs(200);
+  open();
+  db::Database ander(db::Database::fileInFolder(huidigeMap));
+  ander.execute(QStringLiteral("BEGIN IMMEDIATE"));
+  EXPECT_EQ(importeerKlanten(), -1);
+  EXPECT_EQ(dialogs.texts(), QStringList{ImportBelastingplichtigen::TekstDatabaseBezet()});
+  ander.execute(QStringLiteral("ROLLBACK"));
+  EXPECT_TRUE(klanten().isEmpty());
+  EXPECT_FALSE(ImportBezig);
+}
+
+TEST_F(ImportBelP, AFailingClientLeavesNoClientBehind) {
+  vorigeKlantMetKinderen(QStringLiteral("Eerste"));
+  // A child whose initials do not fit this year's field.
+  const int tweede = vorigeKlant(QStringLiteral("Tweede"));
+  voegToe(AliasVorigJaar, QStringLiteral("Kinderen"),
+          {{"ID", tweede}, {"VOORLETTERS", QStringLiteral("veel te lange voorletters voor dit veld")}});
+  open();
+  EXPECT_ANY_THROW(importeerKlanten());
+  EXPECT_EQ(log.last(), QStringLiteral("Er zijn geen klanten geïmporteerd."));
+  EXPECT_TRUE(klanten().isEmpty());
+  EXPECT_EQ(waarde(AliasHuidigJaar, QStringLiteral("SELECT count(*) FROM Kinderen")).toInt(), 0);
+  EXPECT_FALSE(ImportBezig);
+}
+
+TEST_F(ImportBelP, AKilledImportLeavesEveryClientWholeOrAbsent) {
+  for (int i = 0; i < 30; ++i) vorigeKlantMetKinderen(QStringLiteral("Klant %1").arg(i));
+  db::Session::instance().closeAll();
+  QProcess p;
+  p.start(QStringLiteral(ZELVO_VORIGJAAR_HELPER), {huidigeMap, vorigeMap, QStringLiteral("12")});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << p.readAllStandardError().toStdString();
+  for (const QVariantList& k : klanten()) EXPECT_EQ(kinderenVan(k[0].toInt()), 2) << k[1].toString().toStdString();
+  EXPECT_EQ(waarde(AliasHuidigJaar, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+
+  open();
+  const int voor = int(klanten().size());
+  EXPECT_EQ(importeerKlanten(), 30 - voor);
+  EXPECT_EQ(klanten().size(), 30);
+  for (const QVariantList& k : klanten()) EXPECT_EQ(kinderenVan(k[0].toInt()), 2);
+}
+
+}  // namespace
+}  // namespace zelvo::test
