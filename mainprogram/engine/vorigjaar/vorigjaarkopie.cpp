@@ -41,7 +41,9 @@ bool perAangever(const QString& tabel) {
 
 void KopieerVeldwaarde(const db::Field& bron, db::Field& doel) {
   if (bron.isNull()) {
-    doel.clear();
+    // A new row's fields are empty already; clearing them would only wake
+    // every component that follows the record.
+    if (!doel.isNull()) doel.clear();
     return;
   }
   switch (bron.type()) {
@@ -150,6 +152,8 @@ int ImporteerTabelVorigJaar(TDataModule1& dm, const QString& tabel, int nieuwId,
   db::Table doel(QStringLiteral("Tbl_XXX"));
   doel.setDatabaseName(AliasHuidigJaar);
   doel.setTableName(tabel + QStringLiteral(".db"));
+  // Only rows are added: the component need not read the table's other clients.
+  doel.setFilter(QStringLiteral("ID = %1").arg(nieuwId));
   doel.open();
   int gekopieerd = 0;
   try {
