@@ -1,0 +1,26 @@
+# cmake -DZELVO_ROOT=<source root> -P run.cmake: configures and builds the
+# outside project in a temporary folder of its own, runs it, removes the folder.
+string(RANDOM LENGTH 8 suffix)
+set(base "$ENV{TMPDIR}")
+if(base STREQUAL "")
+  set(base "/tmp")
+endif()
+set(work "${base}/zelvo-subproject-${suffix}")
+file(MAKE_DIRECTORY "${work}")
+execute_process(COMMAND ${CMAKE_COMMAND} -S "${CMAKE_CURRENT_LIST_DIR}" -B "${work}" -DZELVO_ROOT=${ZELVO_ROOT}
+                RESULT_VARIABLE configured OUTPUT_QUIET)
+if(configured EQUAL 0)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build "${work}" --target buitenstaander -j 4
+                  RESULT_VARIABLE built OUTPUT_QUIET)
+endif()
+if(configured EQUAL 0 AND built EQUAL 0)
+  execute_process(COMMAND "${work}/buitenstaander" RESULT_VARIABLE ran OUTPUT_VARIABLE said)
+endif()
+file(REMOVE_RECURSE "${work}")
+if(NOT configured EQUAL 0)
+  message(FATAL_ERROR "the outside project did not configure")
+elseif(NOT built EQUAL 0)
+  message(FATAL_ERROR "the outside project did not build")
+elseif(NOT ran EQUAL 0 OR NOT said STREQUAL "1234,5600\n")
+  message(FATAL_ERROR "the outside program said '${said}' (${ran})")
+endif()
