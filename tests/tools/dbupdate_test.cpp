@@ -3,6 +3,8 @@
 // the middle, and the program itself as a process.
 #include <QElapsedTimer>
 
+#include "mainprogram/engine/datamodule/gegevens.h"
+#include "platform/core/appservices.h"
 #include "platform/db/schema.h"
 #include "platform/db/statement.h"
 #include "tests/tools/tools_fixture.h"
@@ -63,6 +65,30 @@ TEST_F(DbUpdate, AnOldDatabaseGetsTheListedColumnsInOrderThenTheRestAndASecondRu
   EXPECT_TRUE(RunDatabaseUpdate());
   EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
   EXPECT_EQ(schemaOf(), updated);
+}
+
+TEST_F(DbUpdate, TheProgramRefusesTheOldDatabaseAndOpensItOnceUpdated) {
+  makeOldDatabase();
+  makeAlias();
+  Application::resetTerminate();
+  dialogs.onUnexpected = nullptr;
+  { TDataModule1 dm; }
+  EXPECT_TRUE(Application::terminateRequested());
+  EXPECT_FALSE(dialogs.shown().isEmpty());
+  db::Session::instance().closeAll();
+
+  dialogs.clear();
+  dialogs.onUnexpected = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };
+  Application::resetTerminate();
+  EXPECT_TRUE(RunDatabaseUpdate());
+  {
+    TDataModule1 dm;
+    EXPECT_TRUE(dm.Tbl_Vragen->active());
+    EXPECT_NE(dm.Tbl_Vragen->findField(QStringLiteral("TrustBox3Bezit_Par")), nullptr);
+  }
+  EXPECT_FALSE(Application::terminateRequested());
+  EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
+  Application::resetTerminate();
 }
 
 TEST_F(DbUpdate, FailedChecksShowTheirMessageAndNeverCreateOrChangeAFile) {

@@ -130,20 +130,26 @@ TEST_F(ImportBelP, ConsultantsFromTheConsultantRowWhenLastYearHadNoConsultantsTa
   EXPECT_EQ(log.last(), QStringLiteral("Consulentengegevens overgenomen."));
 }
 
-TEST_F(ImportBelP, WithoutLastYearsAliasTheFirstStepFailsWithTheConsultantMessage) {
+TEST_F(ImportBelP, WithoutLastYearsDatabaseTheFirstStepFailsWithTheConsultantMessage) {
   vorigeKlantMetKinderen(QStringLiteral("Jansen"));
-  db::Session::instance().deleteAlias(AliasVorigJaar);
   open();
-  ImportBelastingplichtigen imp(*dm, {});
-  try {
-    imp.Importeer();
-    ADD_FAILURE() << "no error";
-  } catch (const Fout& e) {
-    EXPECT_TRUE(e.message().startsWith(QStringLiteral(
-        "Er is een fout opgetreden bij het ophalen van de consulentgegevens uit de vorige versie: \r\n")))
-        << e.message().toStdString();
+  const QString leeg = freshDir(QStringLiteral("leeg"));
+  for (bool alias : {false, true}) {
+    SCOPED_TRACE(alias ? "alias on a folder without a database" : "no alias");
+    db::Session::instance().deleteAlias(AliasVorigJaar);
+    if (alias) db::Session::instance().createAlias(AliasVorigJaar, leeg);
+    ImportBelastingplichtigen imp(*dm, {});
+    try {
+      imp.Importeer();
+      ADD_FAILURE() << "no error";
+    } catch (const Fout& e) {
+      EXPECT_TRUE(e.message().startsWith(QStringLiteral(
+          "Er is een fout opgetreden bij het ophalen van de consulentgegevens uit de vorige versie: \r\n")))
+          << e.message().toStdString();
+    }
+    EXPECT_TRUE(klanten().isEmpty());
+    EXPECT_TRUE(QDir(leeg).isEmpty());  // nothing is created there
   }
-  EXPECT_TRUE(klanten().isEmpty());
 }
 
 TEST_F(ImportBelP, ADatabaseHeldByAnotherUserIsToldAndNothingIsImported) {
