@@ -34,6 +34,8 @@ TImportAangifteVorigJaarForm::TImportAangifteVorigJaarForm(TDataModule1& dm, QWi
   layout->addWidget(ProbleemLabel);
   layout->addWidget(ProgressBar);
   layout->addLayout(knoppen);
+  // Wide enough for the caption and the longest problem text's lines.
+  setMinimumWidth(560);
   connect(ImporterenBitBtn, &QPushButton::clicked, this, [this] { ImporterenBitBtnClick(); });
   connect(SluitenBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
