@@ -244,6 +244,19 @@ void TVraag::SetCalcVan(const TVraagArray& delen) {
   SetIsBerekendAntwoord(!m_calcVan.empty());
 }
 
+void TVraag::SetCalcVanSpeciaal(TBerekeningswijze bw, const TVraagArray& delen) {
+  m_berekeningswijze = bw;
+  m_calcVanSpeciaal.clear();
+  for (TVraag* v : delen) {
+    if (!v) continue;
+    m_calcVanSpeciaal.push_back(v);
+    if (!v->m_calcNaarSpeciaal1) v->m_calcNaarSpeciaal1 = this;
+    else if (!v->m_calcNaarSpeciaal2) v->m_calcNaarSpeciaal2 = this;
+    else throw Fout("Maximaal 2 mogelijk; ga een array gebruiken");
+  }
+  SetIsBerekendAntwoord(!m_calcVanSpeciaal.empty() && bw != BW_SpecificatieBijwerken);
+}
+
 void TVraag::SetVastPercentage(int percentage) {
   if (m_antwType != AT_PERCENTAGE) throw Fout("Onverwacht antwoordtype");
   m_vastPercentage = percentage;

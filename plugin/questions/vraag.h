@@ -14,6 +14,7 @@
 
 #include "plugin/questions/antwoordcontrol.h"
 #include "plugin/questions/kleur.h"
+#include "plugin/questions/somstrepen.h"
 #include "plugin/questions/vraagtypes.h"
 
 namespace zelvo::oltra {
@@ -91,6 +92,11 @@ public:
   // a question with parts is computed.
   void SetCalcVan(const TVraagArray& delen);
   const TVraagArray& CalcVanSpeciaal() const { return m_calcVanSpeciaal; }
+  // A special calculation over the non-empty entries; each entry gets this
+  // question as its first special target, else its second (a third raises
+  // Fout). Computed when the list is not empty and the kind is not the
+  // specification refresh.
+  void SetCalcVanSpeciaal(TBerekeningswijze bw, const TVraagArray& delen);
   TBerekeningswijze CalcVanSpeciaalBerekeningswijze() const { return m_berekeningswijze; }
   bool RtfNewPage() const { return m_rtfNewPage; }
   void SetRtfNewPage(bool b) { m_rtfNewPage = b; }
@@ -203,6 +209,7 @@ public:
   bool ToonFactor = false;
   bool BelastingTonen = false;
   int ExtraNewLinesToEnforcePageBreak = 0;
+  SomStrepen Strepen;
 
 private:
   TVraag(TVraagLijst& lijst, TVraag* parent);

@@ -161,6 +161,7 @@ std::vector<PlanKnoop> Bouwplan(const VariantVlaggen& v) {
       k.slot = q.slot;
       k.ouder = index;
       k.teksten = TekstenVoor(q.teksten, v);
+      k.bron = &q;
       for (const Instelling& in : q.instellingen)
         if (in.voorwaarde.GeldtBits(bits)) k.instellingen.push_back(&in);
       plan.push_back(std::move(k));

@@ -121,6 +121,7 @@ struct PlanKnoop {
   bool nietInFE = false;           // a group's
   bool nieuwePagina = false;
   std::vector<const Instelling*> instellingen;  // a question's, those that hold for the variant
+  const VragenCatalogus::Vraag* bron = nullptr;  // a question's row
 };
 // Raises "Nog geen aanslagtype bekend." for atOnbekend.
 std::vector<PlanKnoop> Bouwplan(const VariantVlaggen& v);

@@ -1,0 +1,50 @@
+// Building a return variant's whole question tree (goal: under 10 ms), beside
+// the baseline of the same nodes made by hand without the catalogue's plan
+// and settings: one main group, the same number of groups and questions.
+#include <benchmark/benchmark.h>
+
+#include "plugin/questions/bouwvragen.h"
+#include "plugin/questions/vraag.h"
+#include "plugin/questions/vragencatalogus.h"
+#include "plugin/questions/vragenlijst.h"
+
+using namespace zelvo::oltra;
+
+namespace {
+
+const AangifteVariant& variant(int i) { return VragenCatalogus::Instance().Varianten()[size_t(i)]; }
+
+void BM_BouwVragen(benchmark::State& state) {
+  const AangifteVariant& v = variant(int(state.range(0)));
+  state.SetLabel(v.label.toStdString());
+  for (auto _ : state) {
+    TVraagLijst lijst;
+    BouwVragen(lijst, v.vlaggen);
+    benchmark::DoNotOptimize(lijst.Vraag(1));
+  }
+}
+
+// Baseline: as many bare nodes with an amount question's set-up, no plan.
+void BM_KaleKnopen(benchmark::State& state) {
+  const AangifteVariant& v = variant(int(state.range(0)));
+  const auto plan = Bouwplan(v.vlaggen);
+  state.SetLabel(v.label.toStdString());
+  for (auto _ : state) {
+    TVraagLijst lijst;
+    TVraag* h = TVraag::CreateHoofdGroep(lijst, "h", true);
+    int nr = 0;
+    TVraag* g = TVraag::CreateGroep(h, "g", nr);
+    for (size_t i = 2; i < plan.size(); ++i) {
+      TVraag* q = TVraag::Create(g);
+      q->SetDuoGetallenVraag(NIVO_TOTAAL, kkZONDER);
+      g->VolgendeVraagLetter = QChar('a');
+    }
+    benchmark::DoNotOptimize(lijst.Vraag(1));
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_BouwVragen)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KaleKnopen)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
