@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -178,6 +179,17 @@ public:
   // without one is reported ("Geen antwoordcontrol ...") and nothing stored.
   void SetBedragAntwoord(int index, std::int64_t bedrag);
   void SetMemoAntwoord(int index, const QString& tekst);
+  // Loads an answer from its text form through the controls, as typed: the
+  // same answered flags and recalculations follow. A computed column is
+  // skipped, an empty field leaves its column empty (so a saved answer loads
+  // back to exactly what was saved), and a field that is not a whole number
+  // raises Fout naming the question.
+  void SetAntwAsString(const QString& value);
+  // Takes over last year's answer: last year's end values become this year's
+  // begin values.
+  void SetAntwoordVorigJaarAsString(const QString& value);
+  // Adds a fiscal-unity member's answer text to this question.
+  void ConsolideerAntwoordString(const QString& sAntw);
 
   // The answer controls by slot (0..7); none where the type has none.
   AntwoordControl* AntwCtrl(int slot) const;
@@ -222,6 +234,19 @@ private:
   bool kolomTeltMee(int index) const;
   void specificatieStatusBijwerken();
   void geenAntwoordControl(int index) const;
+  std::int64_t leesGeheel(const QString& veld) const;
+  void laadBedrag(int slot, const QString& veld, bool leegIsNul = false);
+  void telBedragBij(int slot, const QString& veld);
+  void laadJaNee(const QString& veld);
+  void laadDatum(int slot, const QString& veld);
+  void laadMemo(int slot, const QString& tekst);
+  void laadTekst(int slot, const QString& tekst);
+  void laadVink(bool aangevinkt);
+  void laadStelsel(const QString& letter);
+  void laadAntwoord(const QString& value);
+  void laadVorigJaar(const QString& value);
+  void consolideer(const QString& sAntw);
+  void controleerEerst(const std::function<void()>& laad);
   [[noreturn]] void onverwachtType(const QString& where) const;
 
   TVraagLijst* m_lijst;
@@ -264,6 +289,7 @@ private:
   bool m_ongelijk = false;
   bool m_maximumOverschreden = false;
   std::array<QString, 4> m_belastingRegels;
+  bool m_alleenControleren = false;  // loading reads its text through without storing
 };
 
 }  // namespace zelvo::oltra

@@ -1,6 +1,7 @@
 // The answers of a question: reading and storing its columns with what storing
 // sets off, the answered rule per type, clearing, the text form of the return
 // file, and the storing handlers of its answer controls.
+#include <QLocale>
 #include <set>
 
 #include "platform/ui/dialogs.h"
@@ -42,8 +43,10 @@ std::int64_t alsGetal(const QVariant& v) { return v.isValid() ? v.toLongLong() :
 QString bedragTekst(const QVariant& v) {
   if (!v.isValid()) return QString();
   if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-    // A real in the plug-in's number format: the shortest text, decimal comma.
-    return QString::number(v.toDouble(), 'g', 15).replace(QChar('.'), QChar(','));
+    // A real in the plug-in's number format: the shortest text that reads back
+    // as the same value, in fixed notation (the reader takes no exponent),
+    // decimal comma.
+    return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest).replace(QChar('.'), QChar(','));
   }
   return GetalNaarTekst(v.toLongLong());
 }
@@ -56,7 +59,15 @@ QString memoTekst(const QVariant& v) {
   const QString text = v.isValid() ? v.toString() : QString();
   if (text.isEmpty()) return QString();
   QString out = "<MEMO>";
-  const QStringList lines = TWordWrap::Wrap(text, 70);
+  // Each of the memo's own lines is wrapped by itself: a line broken right in
+  // front of a line break would otherwise leave an empty line there, and the
+  // memo would grow by one empty line on every load and save.
+  QStringList lines;
+  for (const QString& alinea : text.split(QLatin1String("\r\n"))) {
+    const QStringList delen = TWordWrap::Wrap(alinea, 70);
+    if (delen.isEmpty()) lines << QString();
+    else lines << delen;
+  }
   for (int i = 0; i < lines.size(); ++i)
     out += "<MEMOREGEL><MNR>" + QString::number(i + 1) + "</MNR><REGELTEKST>" + XmlEncode(lines[i]) +
            "</REGELTEKST></MEMOREGEL>";
@@ -107,7 +118,10 @@ void TVraag::SetAntwoord(int index, const QVariant& value) {
   // 1. The same value again changes nothing.
   if (slot.isValid() && slot == value) return;
   // 2. A first value that is itself empty fills silently.
-  const bool stil = !slot.isValid() && VariantWaardeLeeg(value);
+  // A real (a rate, a factor) is an answer whatever its value: only an empty
+  // column counts as empty there.
+  const bool isReeel = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
+  const bool stil = !slot.isValid() && !isReeel && VariantWaardeLeeg(value);
   // 3. The return is changed.
   IAangifteHost* host = Host();
   if (host) host->SetGewijzigd(true);
