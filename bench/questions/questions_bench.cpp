@@ -3,6 +3,7 @@
 // and settings: one main group, the same number of groups and questions.
 #include <benchmark/benchmark.h>
 
+#include "plugin/questions/antwoordcontrol.h"
 #include "plugin/questions/bouwvragen.h"
 #include "plugin/questions/vraag.h"
 #include "plugin/questions/vragencatalogus.h"
@@ -43,8 +44,48 @@ void BM_KaleKnopen(benchmark::State& state) {
   }
 }
 
+// Writing a full return's answers in their text form: every amount control of
+// the largest variant typed, then every question's answer text.
+void BM_AntwoordenAlsTekst(benchmark::State& state) {
+  TVraagLijst lijst;
+  BouwVragen(lijst, variant(7).vlaggen);
+  int n = 0;
+  for (TVraag* v : lijst.BoomVolgorde())
+    for (int s = 0; s < 8; ++s)
+      if (AntwoordControl* c = v->AntwCtrl(s); c && c->Soort() == ControlSoort::Bedrag && c->Enabled()) {
+        c->TypTekst(QString::number(1000 + n++));
+        c->Verlaat();
+      }
+  qsizetype lengte = 0;
+  for (auto _ : state) {
+    lengte = 0;
+    for (TVraag* v : lijst.BoomVolgorde()) lengte += v->GetAntwAsString().size();
+    benchmark::DoNotOptimize(lengte);
+  }
+  state.counters["getypt"] = n;
+  state.counters["tekens"] = double(lengte);
+}
+
+// Baseline: the same number of lines of three numbers each, formatted
+// without the question nodes.
+void BM_KaleTekst(benchmark::State& state) {
+  TVraagLijst lijst;
+  BouwVragen(lijst, variant(7).vlaggen);
+  const size_t aantal = lijst.BoomVolgorde().size();
+  qsizetype lengte = 0;
+  for (auto _ : state) {
+    lengte = 0;
+    for (size_t i = 0; i < aantal; ++i)
+      lengte += (QString::number(1000 + i) + ';' + QString::number(2000 + i) + ';' + QString::number(i)).size();
+    benchmark::DoNotOptimize(lengte);
+  }
+  state.counters["tekens"] = double(lengte);
+}
+
 }  // namespace
 
+BENCHMARK(BM_AntwoordenAlsTekst)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KaleTekst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BouwVragen)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KaleKnopen)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

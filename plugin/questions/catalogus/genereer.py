@@ -7,6 +7,7 @@ found by their text). The C++ side reads the cells (conditions, texts,
 settings); this script only splits the tables and checks their shape.
 
     python3 genereer.py [vragen.md] [vragencatalogus_data.inc]
+    python3 genereer.py --check     (fails when the .inc is not what vragen.md gives)
 """
 import os
 import re
@@ -82,8 +83,10 @@ KOP = re.compile(r'^Group "((?:[^"\\]|\\.)*)" \(slot (\d+)(?:; ([^)]*))?\)(?:; (
 
 
 def main():
-    bron = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HIER, 'vragen.md')
-    doel = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HIER, '..', 'vragencatalogus_data.inc')
+    args = [a for a in sys.argv[1:] if a != '--check']
+    controle = '--check' in sys.argv[1:]
+    bron = args[0] if len(args) > 0 else os.path.join(HIER, 'vragen.md')
+    doel = args[1] if len(args) > 1 else os.path.join(HIER, '..', 'vragencatalogus_data.inc')
     koppen, tabellen, groepen = lees(bron)
     if len(koppen.get('Groepen', [])) != 12:
         raise SystemExit('de groepentabel heeft 3 kolommen en 9 varianten nodig')
@@ -131,7 +134,14 @@ def main():
             raise SystemExit('ongeldig slot: ' + r[0])
         w('  {%s, %s, %s, %s, %s},' % (r[0], cpp(r[1]), cpp(r[2]), cpp(r[3]), cpp(r[4])))
     w('};')
-    open(doel, 'w', encoding='utf-8').write('\n'.join(uit) + '\n')
+    tekst = '\n'.join(uit) + '\n'
+    if controle:
+        with open(doel, encoding='utf-8') as f:
+            if f.read() != tekst:
+                raise SystemExit(doel + ' is niet wat ' + bron + ' geeft: draai genereer.py opnieuw')
+    else:
+        with open(doel, 'w', encoding='utf-8') as f:
+            f.write(tekst)
 
     # The check of the extraction: what came over, table by table.
     groepsslots = [int(r[0]) for r in tabellen['Groepen']]

@@ -110,6 +110,10 @@ TEST(BouwVragen, CatalogueLintPerVariant) {
     Aangifte a(variant.label);
     EXPECT_EQ(DubbeleTeksten(a.lijst), QStringList());
     for (const PlanKnoop& k : Bouwplan(a.vlaggen)) {
+      // A question has exactly one typed set-up in each variant.
+      int setups = 0;
+      for (const Instelling* in : k.instellingen) setups += in->soort <= InstSoort::ZonderAntwoord;
+      EXPECT_EQ(setups, k.soort == PlanKnoop::Vraag ? 1 : 0) << "slot " << k.slot;
       for (const Instelling* in : k.instellingen) {
         if (!in->IsVerwijzing()) continue;
         if (in->soort == InstSoort::SomVan || in->soort == InstSoort::Speciaal) {
@@ -214,4 +218,57 @@ TEST(BouwVragen, LinksAndSettingsPerVariant) {
   EXPECT_EQ(fe[502]->Specificatie(), SPEC_GEEN);  // the buildings form is not offered to a member
   EXPECT_EQ(fe[281]->Specificatie(), SPEC_GEEN);
   EXPECT_EQ(fe[21], nullptr);
+}
+
+// Scenarios on a built return: what an amount typed into the catalogue's
+// questions sets going, and the equality of the balance totals.
+TEST(BouwVragen, TypedAmountsReachTheirSumsAndSpecialCalculations) {
+  struct Geval {
+    const char* variant;
+    int slot, kolom;
+    std::vector<int> sommen, speciaal;
+  } gevallen[] = {
+      {"IB_1Balans", 161, 1, {164}, {}},       // goodwill into the intangible assets
+      {"IB_1Balans", 560, 0, {}, {71, 73}},   // a partner's share of the investments: both deductions
+      {"VPB_1Balans", 109, 0, {}, {111}},       // the exchange rate into the basis in euros
+      {"VPB_1Balans", 490, 0, {}, {492, 491}},  // the participation credit
+      {"VPB_1Balans", 433, 0, {434}, {}},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.variant) + " " + std::to_string(g.slot));
+    Aangifte a(g.variant);
+    FakeHerberekening herberekening;
+    a.lijst.SetHerberekening(&herberekening);
+    a[g.slot]->SetBedragAntwoord(g.kolom, 1250);
+    EXPECT_EQ(a[g.slot]->GetAntwoord(g.kolom).toLongLong(), 1250);
+    TVraagArray sommen, speciaal;
+    for (int s : g.sommen) sommen.push_back(a[s]);
+    for (int s : g.speciaal) speciaal.push_back(a[s]);
+    EXPECT_EQ(herberekening.sommen, sommen);
+    EXPECT_EQ(herberekening.speciaal, speciaal);
+  }
+}
+
+TEST(BouwVragen, BalanceTotalsComparedThroughTheirEqualityLink) {
+  Aangifte a("VPB_1Balans");
+  TVraag* activa = a[196];
+  TVraag* passiva = a[230];
+  activa->SetAntwoord(0, qlonglong(1000));
+  activa->SetAntwoord(1, qlonglong(2000));
+  passiva->SetAntwoord(0, qlonglong(1000));
+  passiva->SetAntwoord(1, qlonglong(1900));
+  EXPECT_TRUE(activa->OngelijkAanGelijkAan());
+  EXPECT_TRUE(passiva->OngelijkAanGelijkAan());
+  EXPECT_FALSE(passiva->GelijkAanOK());
+  passiva->SetAntwoord(1, qlonglong(2000));
+  EXPECT_FALSE(activa->OngelijkAanGelijkAan());
+  EXPECT_TRUE(activa->GelijkAanOK() && passiva->GelijkAanOK());
+  // The profit and loss balance against the taxable profit: two amounts
+  // against one, the current year's counts.
+  a[289]->SetAntwoord(0, qlonglong(7));
+  a[289]->SetAntwoord(1, qlonglong(500));
+  a[63]->SetAntwoord(0, qlonglong(500));
+  EXPECT_TRUE(a[63]->GelijkAanOK());
+  a[63]->SetAntwoord(0, qlonglong(501));
+  EXPECT_FALSE(a[289]->GelijkAanOK());
 }
