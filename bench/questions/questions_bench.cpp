@@ -66,6 +66,29 @@ void BM_AntwoordenAlsTekst(benchmark::State& state) {
   state.counters["tekens"] = double(lengte);
 }
 
+// A full return's round trip: every answer text written, then loaded into a
+// freshly built return of the same variant (goal: under 5 ms).
+void BM_AntwoordenHeenEnWeer(benchmark::State& state) {
+  TVraagLijst bron;
+  BouwVragen(bron, variant(7).vlaggen);
+  int n = 0;
+  for (TVraag* v : bron.BoomVolgorde())
+    for (int s = 0; s < 8; ++s)
+      if (AntwoordControl* c = v->AntwCtrl(s); c && c->Soort() == ControlSoort::Bedrag && c->Enabled()) {
+        c->TypTekst(QString::number(1000 + n++));
+        c->Verlaat();
+      }
+  TVraagLijst doel;
+  BouwVragen(doel, variant(7).vlaggen);
+  for (auto _ : state) {
+    for (int slot = 0; slot < AantalVraagSlots; ++slot)
+      if (TVraag* v = bron.Vraag(slot)) doel.Vraag(slot)->SetAntwAsString(v->GetAntwAsString());
+  }
+  for (int slot = 0; slot < AantalVraagSlots; ++slot)
+    if (TVraag* v = bron.Vraag(slot); v && v->GetAntwAsString() != doel.Vraag(slot)->GetAntwAsString())
+      state.SkipWithError("an answer did not load back to what was saved");
+}
+
 // Baseline: the same number of lines of three numbers each, formatted
 // without the question nodes.
 void BM_KaleTekst(benchmark::State& state) {
@@ -85,6 +108,7 @@ void BM_KaleTekst(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_AntwoordenAlsTekst)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AntwoordenHeenEnWeer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KaleTekst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BouwVragen)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KaleKnopen)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
