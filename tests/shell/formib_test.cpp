@@ -10,31 +10,22 @@
 
 #include "mainprogram/shell/common/dbedit.h"
 #include "mainprogram/shell/formib.h"
-#include "tests/engine/datamodule/dm_fixture.h"
+#include "tests/shell/resultaat_fixture.h"
 
 using namespace zelvo;
 using namespace zelvo::shell;
 
 namespace {
 
-class IBScherm : public zelvo::test::DataModuleTest {
+class IBScherm : public zelvo::shell::test::ResultaatFixture {
 protected:
-  static void bedragen(db::Table* t, std::initializer_list<std::pair<const char*, int>> waarden) {
-    t->edit();
-    for (const auto& [naam, euros] : waarden) t->fieldByName(QLatin1String(naam)).setAsCurrency(Currency(euros));
-    t->post();
-  }
   static QStringList rij(const TFrm_IB::Blad& b, int s) { return {b.inkomen[s]->text(), b.belasting[s]->text()}; }
 };
 
 }  // namespace
 
 TEST_F(IBScherm, AnEmployeeWithoutPartner) {
-  open();
-  addClient("Jansen");  // born 1-5-1970
-  bedragen(dm->Tbl_TotRente, {{"T_CAT7", 500}});
-  bedragen(dm->Tbl_B_EindTotalen, {{"ARBEID", 30000}, {"SUBARBEID", 30000}});
-  dm->Tbl_B_EindTotalen->refresh();
+  werknemer();
 
   QWidget hoofd;
   hoofd.setGeometry(20, 30, 900, 700);
