@@ -44,11 +44,8 @@ void BM_KaleKnopen(benchmark::State& state) {
   }
 }
 
-// Writing a full return's answers in their text form: every amount control of
-// the largest variant typed, then every question's answer text.
-void BM_AntwoordenAlsTekst(benchmark::State& state) {
-  TVraagLijst lijst;
-  BouwVragen(lijst, variant(7).vlaggen);
+// Types an amount into every open amount control of the return; gives their number.
+int VulBedragen(TVraagLijst& lijst) {
   int n = 0;
   for (TVraag* v : lijst.BoomVolgorde())
     for (int s = 0; s < 8; ++s)
@@ -56,6 +53,15 @@ void BM_AntwoordenAlsTekst(benchmark::State& state) {
         c->TypTekst(QString::number(1000 + n++));
         c->Verlaat();
       }
+  return n;
+}
+
+// Writing a full return's answers in their text form: every amount control of
+// the largest variant typed, then every question's answer text.
+void BM_AntwoordenAlsTekst(benchmark::State& state) {
+  TVraagLijst lijst;
+  BouwVragen(lijst, variant(7).vlaggen);
+  const int n = VulBedragen(lijst);
   qsizetype lengte = 0;
   for (auto _ : state) {
     lengte = 0;
@@ -71,13 +77,7 @@ void BM_AntwoordenAlsTekst(benchmark::State& state) {
 void BM_AntwoordenHeenEnWeer(benchmark::State& state) {
   TVraagLijst bron;
   BouwVragen(bron, variant(7).vlaggen);
-  int n = 0;
-  for (TVraag* v : bron.BoomVolgorde())
-    for (int s = 0; s < 8; ++s)
-      if (AntwoordControl* c = v->AntwCtrl(s); c && c->Soort() == ControlSoort::Bedrag && c->Enabled()) {
-        c->TypTekst(QString::number(1000 + n++));
-        c->Verlaat();
-      }
+  VulBedragen(bron);
   TVraagLijst doel;
   BouwVragen(doel, variant(7).vlaggen);
   for (auto _ : state) {

@@ -198,6 +198,9 @@ TEST(BouwVragen, LinksAndSettingsPerVariant) {
   EXPECT_EQ(vpb[288]->CalcVan(), (TVraagArray{vpb[285], vpb[287], vpb[332]}));
   EXPECT_EQ(vpb[119]->CalcNaarSpeciaal1(), vpb[501]);
   EXPECT_EQ(vpb[119]->CalcNaarSpeciaal2(), vpb[492]);
+  // A question takes part in two special calculations at most.
+  EXPECT_EQ(foutVan([&] { vpb[126]->SetCalcVanSpeciaal(BW_Minimum, {vpb[119]}); }),
+            "Maximaal 2 mogelijk; ga een array gebruiken");
   EXPECT_EQ(vpb[111]->CalcVanSpeciaalBerekeningswijze(), BW_GrondslagInEuros);
   EXPECT_TRUE(vpb[111]->BelastingTonen);
   EXPECT_TRUE(vpb[577]->CalcVanSpeciaal() == TVraagArray{vpb[576]});

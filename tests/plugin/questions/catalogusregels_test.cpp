@@ -2,6 +2,7 @@
 
 #include "foutvan.h"
 #include "plugin/questions/catalogusregels.h"
+#include "plugin/questions/somstrepen.h"
 #include "plugin/questions/vragencatalogus.h"
 
 using namespace zelvo;
@@ -170,4 +171,30 @@ TEST(VragenCatalogus, NineVariantsBuildTheirEntriesAndGroupNumbers) {
     EXPECT_EQ(gebouwdeGroepen, e.groepen);
   }
   EXPECT_EQ(foutVan([] { Bouwplan({}); }), "Nog geen aanslagtype bekend.");
+}
+
+TEST(CatalogusRegels, SumStrokes) {
+  SomStrepen s;
+  s.Zet(1, 590, true, "Totaal");
+  s.Zet(2, 505, false, "Totaal");
+  EXPECT_EQ(s.streep, (std::array<bool, 4>{false, true, true, false}));
+  EXPECT_EQ(s.plus, (std::array<bool, 4>{false, false, true, false}));
+  EXPECT_EQ(foutVan([&] { s.Zet(3, 600, true, "Totaal"); }), "Onverwachte streep bij vraag Totaal");
+  EXPECT_NE(foutVan([] { SomStrepen().Zet(2, 675, true, "Totaal"); }), "<geen fout>");
+  struct Geval {
+    TAntwType type;
+    std::vector<std::pair<int, bool>> strepen;
+  } gevallen[] = {
+      {AT_GETAL, {{675, true}}},
+      {AT_DUO_GETALLEN, {{590, true}, {675, true}}},
+      {AT_VERLIESVERREK, {{590, true}, {675, true}}},
+      {AT_CO_FIN_ACTIVA, {{590, true}, {675, true}}},
+      {AT_CO_OPEN, {{590, true}, {675, true}}},
+  };
+  for (const auto& g : gevallen) {
+    SomStrepen t;
+    t.Standaard(g.type);
+    EXPECT_EQ(t.strepen, g.strepen) << g.type;
+  }
+  EXPECT_EQ(foutVan([] { SomStrepen().Standaard(AT_JANEE); }), "onverwacht vraagtype bij SetSomStrepen");
 }
