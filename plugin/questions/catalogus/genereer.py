@@ -148,6 +148,12 @@ def main():
     kopslots = [int(KOP.match(k).group(2)) for k, _ in groepen]
     if sorted(set(kopslots)) != sorted(set(groepsslots)):
         raise SystemExit('groepen zonder vragentabel of vragentabellen zonder groep')
+    # Each question table names one of the group table's rows of its slot.
+    rijen = {(int(r[0]), eerste_tekst(r[1]), '' if r[2] == 'always' else r[2]) for r in tabellen['Groepen']}
+    for kop, _ in groepen:
+        m = KOP.match(kop)
+        if (int(m.group(2)), m.group(1).replace('\\"', '"'), m.group(3) or '') not in rijen:
+            raise SystemExit('vragentabel zonder gelijke rij in de groepentabel: ' + kop)
     print('%d varianten, %d hoofdgroepen, %d groepen, %d vraagtabellen met %d vragen'
           % (len(tabellen['Varianten']), len(tabellen['Hoofdgroepen']), len(tabellen['Groepen']),
              len(groepen), len(vragen)))
