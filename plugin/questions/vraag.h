@@ -191,6 +191,19 @@ public:
   // Adds a fiscal-unity member's answer text to this question.
   void ConsolideerAntwoordString(const QString& sAntw);
 
+  // Checks of the consistency test. The maximum test also sets the row's
+  // maximum-exceeded look.
+  bool MaximumWaardeTest();
+  bool AlleenPositiefMogelijkTest() const;
+  bool GerelateerdeBijlageTest() const;
+  // The balance-difference hint: text lines 1..3 from the return form, and
+  // their labels, which show the mutation and are visible only when it is not 0.
+  void HeeftActivaPassivaGelijkMakenHint();
+  bool LabelMetHint() const { return m_labelMetHint; }
+  void UpdateActivaPassivaGelijkMakenHint(std::int64_t mutatie);
+  QString HintLabel(int regel) const { return regel >= 1 && regel <= 3 ? m_hintLabel[size_t(regel - 1)] : QString(); }
+  bool HintLabelZichtbaar() const { return m_hintLabelZichtbaar; }
+
   // The answer controls by slot (0..7); none where the type has none.
   AntwoordControl* AntwCtrl(int slot) const;
 
@@ -247,6 +260,10 @@ private:
   void laadVorigJaar(const QString& value);
   void consolideer(const QString& sAntw);
   void controleerEerst(const std::function<void()>& laad);
+  void kopieerBeginEnEind();
+  void kopieerHerwaardering();
+  void maximumBijwerken();
+  void kopieerNaar(TVraag& doel, std::initializer_list<std::pair<int, std::int64_t>> waarden);
   [[noreturn]] void onverwachtType(const QString& where) const;
 
   TVraagLijst* m_lijst;
@@ -289,6 +306,9 @@ private:
   bool m_ongelijk = false;
   bool m_maximumOverschreden = false;
   std::array<QString, 4> m_belastingRegels;
+  bool m_labelMetHint = false;
+  std::array<QString, 3> m_hintLabel;
+  bool m_hintLabelZichtbaar = false;
   bool m_alleenControleren = false;  // loading reads its text through without storing
 };
 

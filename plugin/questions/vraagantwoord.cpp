@@ -460,18 +460,30 @@ void TVraag::CalcEditChange(AntwoordControl& c) {
       if (slot == 2 || slot == 3) SetAntwoord(slot, v);
       break;
     case AT_DUO_GETALLEN:
+      if (slot == 0 || slot == 1) SetAntwoord(slot, v);
+      kopieerBeginEnEind();
+      break;
     case AT_RESERVE_HERW:
-    case AT_RESERVE_RISK:
       if (slot == 0 || slot == 1) SetAntwoord(slot, v);
       break;
+    case AT_RESERVE_RISK:
+      if (slot == 0 || slot == 1) SetAntwoord(slot, v);
+      kopieerHerwaardering();
+      break;
     case AT_MUT_CO_FI:
+      SetAntwoord(slot, v);
+      kopieerBeginEnEind();
+      break;
     case AT_CO_AFSCHRIJVING:
     case AT_CO_FIN_ACTIVA:
     case AT_CO_VOORRAAD:
     case AT_CO_OPEN:
       SetAntwoord(slot, v);
       break;
-    default: SetAntwoord(0, v); break;
+    default:
+      SetAntwoord(0, v);
+      maximumBijwerken();
+      break;
   }
 }
 

@@ -3,11 +3,19 @@
 #include <functional>
 
 #include "platform/ui/exceptions.h"
+#include "plugin/questions/herberekening.h"
 #include "plugin/questions/vraag.h"
 
 namespace zelvo::oltra {
 
-TVraagLijst::TVraagLijst(IAangifteHost* host) : m_host(host) {}
+TVraagLijst::TVraagLijst(IAangifteHost* host)
+    : m_host(host), m_eigenHerberekening(std::make_unique<THerberekening>()), m_herberekening(m_eigenHerberekening.get()) {}
+
+TVraag* TVraagLijst::BelastingVraag() const {
+  for (auto it = m_alle.rbegin(); it != m_alle.rend(); ++it)
+    if ((*it)->BelastingTonen) return it->get();
+  return nullptr;
+}
 TVraagLijst::~TVraagLijst() = default;
 
 TVraag* TVraagLijst::neem(std::unique_ptr<TVraag> vraag) {

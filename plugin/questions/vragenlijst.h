@@ -16,6 +16,7 @@ class TVraag;
 
 class TVraagLijst {
 public:
+  // The list recalculates with the real recalculation until another one is set.
   explicit TVraagLijst(IAangifteHost* host = nullptr);
   ~TVraagLijst();
   TVraagLijst(const TVraagLijst&) = delete;
@@ -46,6 +47,8 @@ public:
   TVraag* Naastgelegen(const TVraag* vraag, bool vooruit) const;
   // The first node whose text line 0 equals the question's; none when none.
   TVraag* NodeBijVraag(const TVraag* vraag) const;
+  // The last question made that shows the tax calculation; none when none.
+  TVraag* BelastingVraag() const;
 
 private:
   friend class TVraag;
@@ -53,6 +56,7 @@ private:
 
   IAangifteHost* m_host;
   ISpecificatieDienst* m_specificaties = nullptr;
+  std::unique_ptr<IHerberekening> m_eigenHerberekening;
   IHerberekening* m_herberekening = nullptr;
   std::vector<std::unique_ptr<TVraag>> m_alle;
   std::vector<TVraag*> m_hoofdgroepen;
