@@ -6,6 +6,7 @@
 
 #ifdef ZELVO_HAS_DATAMODULE
 #include "mainprogram/engine/datamodule/gegevens.h"
+#include "mainprogram/shell/onbevestigdeaangiften.h"
 #endif
 
 namespace zelvo::shell {
@@ -24,6 +25,7 @@ public:
   explicit Module(DataModuleHooks hooks) : module_(std::move(hooks)) {}
   void PostTabellen() override { module_.PostTabellen(); }
   void PostAndCloseTables() override { module_.PostAndCloseTables(); }
+  void ToonOnbevestigdeAangiften() override { shell::ToonOnbevestigdeAangiften(module_); }
 
 private:
   TDataModule1 module_;

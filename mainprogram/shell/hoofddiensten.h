@@ -18,6 +18,8 @@ public:
   virtual ~Gegevensmodule() = default;
   virtual void PostTabellen() = 0;
   virtual void PostAndCloseTables() = 0;
+  // The first show's warning on filings sent but not confirmed.
+  virtual void ToonOnbevestigdeAangiften() {}
 };
 
 struct HoofdDiensten {

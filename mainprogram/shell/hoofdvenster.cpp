@@ -146,6 +146,7 @@ void TFrm_Hoofd::FormShow() {
   }
   tabWidth_ = tabBreedte(buitenmaten().width(), diensten_.schaalFactor ? diensten_.schaalFactor() : 1);
   toepassenTabMaten();
+  if (gegevens_) gegevens_->ToonOnbevestigdeAangiften();
   showDone_ = true;
 }
 

@@ -22,6 +22,8 @@ public:
   explicit NepGegevens(QStringList* log) : log_(log) {}
   void PostTabellen() override { *log_ << "PostTabellen"; }
   void PostAndCloseTables() override { *log_ << "PostAndCloseTables"; }
+  void ToonOnbevestigdeAangiften() override { ++onbevestigdGetoond; }
+  int onbevestigdGetoond = 0;
 
 private:
   QStringList* log_;

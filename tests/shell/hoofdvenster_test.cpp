@@ -408,6 +408,17 @@ TEST_F(Hoofdvenster, MenusInTheirOwnColours) {
   EXPECT_EQ(oranje(beeld.copy(middel)), 0);
 }
 
+TEST_F(Hoofdvenster, TheFirstShowEndsWithTheUnconfirmedFilingsWarning) {
+  TFrm_Hoofd venster(diensten);
+  hoofdtest::NepGegevens gegevens(&log);
+  venster.setGegevensmodule(&gegevens);
+  venster.show();
+  EXPECT_EQ(gegevens.onbevestigdGetoond, 1);
+  venster.hide();
+  venster.show();
+  EXPECT_EQ(gegevens.onbevestigdGetoond, 1);  // only the first show
+}
+
 TEST_F(Hoofdvenster, MinimisingOrMaximisingPostsPendingEdits) {
   TFrm_Hoofd venster(diensten);
   hoofdtest::NepGegevens gegevens(&log);

@@ -116,6 +116,9 @@ const FieldRows& belplichtigeRows() {
       {.name = "Afdeling_Par", .type = S, .size = 3},
       {.name = "InBewerking_Bpl", .type = S, .size = 1},
       {.name = "InBewerking_Par", .type = S, .size = 1},
+      // When each person's definitive return was sent (date and time).
+      {.name = "SortDatumNaarBD", .type = D},
+      {.name = "SortPDatumNaarBD", .type = D},
   };
   return rows;
 }
