@@ -83,7 +83,7 @@ QWidget* SaldoScherm::maakBedrag(const Rij& rij, int persoon, QWidget* paneel) {
   if (rij.bron == Bron::Formule) {
     auto* l = new QLabel(QStringLiteral("0"), paneel);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setContentsMargins(0, 0, 6, 0);
+    l->setContentsMargins(0, 0, 4, 0);
     setFontColour(l, windowsColour(kKleurWit));
     return l;
   }
