@@ -22,6 +22,7 @@ namespace zelvo::oltra {
 
 class TVraagLijst;
 class IAangifteHost;
+class TRtfBuilder;
 
 using TVraagArray = std::vector<TVraag*>;
 
@@ -204,6 +205,13 @@ public:
   QString HintLabel(int regel) const { return regel >= 1 && regel <= 3 ? m_hintLabel[size_t(regel - 1)] : QString(); }
   bool HintLabelZichtbaar() const { return m_hintLabelZichtbaar; }
 
+  // The question in the printed return; with the flag followed by its extra
+  // lines that force a page break.
+  void AppendToRtf(TRtfBuilder& rtf, bool addExtraNewLinesToEnforcePageBreak);
+  // The banner and the form's own print of a specification that is filled or
+  // wrong; a failure of the form is shown and printing goes on.
+  void SpecificatieToRtf(TRtfBuilder& rtf);
+
   // The answer controls by slot (0..7); none where the type has none.
   AntwoordControl* AntwCtrl(int slot) const;
 
@@ -260,6 +268,8 @@ private:
   void laadVorigJaar(const QString& value);
   void consolideer(const QString& sAntw);
   void controleerEerst(const std::function<void()>& laad);
+  void kolomKoppenNaarRtf(TRtfBuilder& rtf) const;
+  void antwoordenNaarRtf(TRtfBuilder& rtf);
   void kopieerBeginEnEind();
   void kopieerHerwaardering();
   void maximumBijwerken();

@@ -101,6 +101,8 @@ public:
   virtual void StatusBijwerken(TVraag& vraag) = 0;
   // Opens the question's form for the user.
   virtual void Specificeren(TVraag& vraag) = 0;
+  // The question's form prints itself.
+  virtual void PrintToRtf(TVraag& vraag, TRtfBuilder& rtf) = 0;
 };
 
 // The recalculation of sums and special calculations.

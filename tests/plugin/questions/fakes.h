@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/ui/exceptions.h"
 #include "plugin/questions/vraag.h"
 #include "plugin/questions/vraaghost.h"
 
@@ -91,7 +92,12 @@ class FakeSpecificaties : public ISpecificatieDienst {
 public:
   void StatusBijwerken(TVraag& v) override { bijgewerkt.push_back(&v); }
   void Specificeren(TVraag& v) override { geopend.push_back(&v); }
-  std::vector<TVraag*> bijgewerkt, geopend;
+  void PrintToRtf(TVraag& v, TRtfBuilder&) override {
+    geprint.push_back(&v);
+    if (printFout) throw Fout("kapot");
+  }
+  std::vector<TVraag*> bijgewerkt, geopend, geprint;
+  bool printFout = false;
 };
 
 class FakeHerberekening : public IHerberekening {
