@@ -275,3 +275,44 @@ TEST(BouwVragen, BalanceTotalsComparedThroughTheirEqualityLink) {
   a[63]->SetAntwoord(0, qlonglong(501));
   EXPECT_FALSE(a[289]->GelijkAanOK());
 }
+
+// With the real recalculation: the capital comparison of a corporate-tax
+// return follows the balance through the copies of its begin and end, the
+// revaluation of a reserve is copied to its change, the profit and loss
+// balance is held against the profit, and the taxable profit caps the losses
+// that may be offset.
+TEST(BouwVragen, CapitalComparisonFollowsTheBalanceThroughItsLinks) {
+  Aangifte a("VPB_1Balans");
+  auto bedrag = [&](int slot, int kolom) { return a[slot]->GetAntwoord(kolom).toLongLong(); };
+  // Copy links: equity's begin and end become the capital comparison's.
+  a[197]->SetBedragAntwoord(0, 1000);
+  a[197]->SetBedragAntwoord(1, 1500);
+  EXPECT_EQ(bedrag(208, 0), 1000);
+  EXPECT_EQ(bedrag(208, 1), 1500);
+  EXPECT_EQ(bedrag(58, 0), 1000);
+  EXPECT_EQ(bedrag(56, 0), 1500);
+  EXPECT_EQ(bedrag(61, 0), 500);
+  EXPECT_EQ(bedrag(63, 0), 500);
+  // The equalisation reserve's growth is its addition in the changes of reserves.
+  a[201]->SetBedragAntwoord(0, 100);
+  a[201]->SetBedragAntwoord(1, 300);
+  EXPECT_EQ(bedrag(319, 1), 200);
+  EXPECT_EQ(bedrag(319, 0), 0);
+  EXPECT_EQ(bedrag(63, 0), 700);  // equity grew by the reserve as well
+  // Equality link: the profit and loss balance against the profit.
+  a[231]->SetBedragAntwoord(1, 650);
+  EXPECT_EQ(bedrag(289, 1), 650);
+  EXPECT_FALSE(a[289]->GelijkAanOK());
+  a[246]->SetBedragAntwoord(1, 50);
+  EXPECT_EQ(bedrag(289, 1), 700);
+  EXPECT_TRUE(a[289]->GelijkAanOK() && a[63]->GelijkAanOK());
+  // Maximum: the losses to offset may not exceed the taxable profit.
+  EXPECT_GT(bedrag(104, 0), 0);
+  const std::int64_t winst = bedrag(104, 0);
+  a[105]->SetBedragAntwoord(0, winst + 1);
+  EXPECT_TRUE(a[434]->MaximumOverschreden());
+  EXPECT_FALSE(a[434]->MaximumWaardeTest());
+  a[105]->SetBedragAntwoord(0, winst);
+  EXPECT_FALSE(a[434]->MaximumOverschreden());
+  EXPECT_EQ(bedrag(106, 0), 0);
+}
