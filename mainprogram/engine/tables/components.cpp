@@ -208,6 +208,7 @@ QStringList declaredFields(const ComponentDef& component) {
   const db::TableDef* table = findTable(component.table);
   if (!table) return names;
   for (const db::FieldDef& f : table->fields) {
+    if (!f.declared) continue;
     if (component.declares == DeclaredFields::AllExcept &&
         component.notDeclared.contains(f.name, Qt::CaseInsensitive))
       continue;

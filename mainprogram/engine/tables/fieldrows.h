@@ -82,4 +82,8 @@ db::TableDef pgaBUitgavenAlgTable();
 db::TableDef bTotalenTable();
 db::TableDef pTotalenTable();
 
+// The tables and columns that the return-form printing reads, added where the
+// definitions above lack them.
+void addReturnFormColumns(QList<db::TableDef>& all);
+
 }  // namespace zelvo::tables::detail

@@ -69,7 +69,7 @@ QString withoutSuffix(const QString& name) {
 
 QList<db::TableDef> buildAll() {
   using namespace detail;
-  return {
+  QList<db::TableDef> all{
       belplichtigeTable(), hoofdDiversenTable(), kinderenTable(),   vragenTable(),
       totArbeidTable(),    pTotArbeidTable(),    totPgaTable(),     totWoningTable(),
       b3TotaalTable(),     pgaBUitgavenAlgTable(), vrCBiljetTable(), uitstelTable(),
@@ -80,6 +80,8 @@ QList<db::TableDef> buildAll() {
       consulentTable(),    consulentenTable(),   mailboxTable(),    statuscodesTable(),
       landcodesTable(),    uitstellijstTable(),
   };
+  addReturnFormColumns(all);
+  return all;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 // The table layouts: a spread of awkward fields, the counts the totals tables
 // must have, and the structural rules a database built from them relies on.
 #include "mainprogram/engine/tables/initialrows.h"
@@ -98,11 +99,21 @@ TEST(TableDefs, AwkwardFieldsAcrossTables) {
   }
 }
 
+// The fields the program's components declare (columns that only the
+// return-form printing reads are stored but not declared).
+int declaredCount(const TableDef& t) {
+  return int(std::count_if(t.fields.begin(), t.fields.end(), [](const FieldDef& f) { return f.declared; }));
+}
+int declaredStored(const TableDef& t) {
+  return int(std::count_if(t.fields.begin(), t.fields.end(),
+                           [](const FieldDef& f) { return f.declared && !f.calculated; }));
+}
+
 TEST(TableDefs, FieldsThatOneTableOfAPairLacks) {
   EXPECT_NE(findField(table("P_TotWinst"), "BINNENLNDWINST"), nullptr);
   EXPECT_EQ(findField(table("TotWinst"), "BINNENLNDWINST"), nullptr);
-  EXPECT_EQ(table("TotWinst").fields.size(), 3);
-  EXPECT_EQ(table("TotRente").fields.size(), table("P_TotRente").fields.size());
+  EXPECT_EQ(declaredCount(table("TotWinst")), 3);
+  EXPECT_EQ(declaredCount(table("TotRente")), declaredCount(table("P_TotRente")));
   // The partner's totals hold stored amounts only.
   EXPECT_EQ(findField(table("P_Totalen"), "CALC_TOT_PAR"), nullptr);
 }
@@ -112,7 +123,7 @@ TEST(TableDefs, FieldsThatOneTableOfAPairLacks) {
 // in another case; every one is money and no stored field has the prefix.
 TEST(TableDefs, FinalTotalsCounts) {
   const TableDef& b = table("B_Totalen");
-  EXPECT_EQ(b.fields.size(), 228);
+  EXPECT_EQ(declaredCount(b), 228);
   int calculated = 0;
   for (const FieldDef& f : b.fields) {
     SCOPED_TRACE(f.name.toStdString());
@@ -124,11 +135,15 @@ TEST(TableDefs, FinalTotalsCounts) {
     }
   }
   EXPECT_EQ(calculated, 154);
-  EXPECT_EQ(storedFields(b).size(), 228 - 154);
+  EXPECT_EQ(declaredStored(b), 228 - 154);
 
   const TableDef& p = table("P_Totalen");
-  EXPECT_EQ(p.fields.size(), 66);
-  EXPECT_EQ(storedFields(p).size(), 66);
+  EXPECT_EQ(declaredCount(p), 66);
+  EXPECT_EQ(declaredStored(p), 66);
+  // The columns that only the printing reads are stored amounts.
+  EXPECT_EQ(storedFields(p).size(), p.fields.size());
+  ASSERT_NE(findField(p, "TOTBEZIT_BEGIN"), nullptr);
+  EXPECT_FALSE(findField(p, "TOTBEZIT_BEGIN")->declared);
 }
 
 TEST(TableDefs, NamesAreUniqueWithoutRegardToCase) {
@@ -146,7 +161,8 @@ TEST(TableDefs, NamesAreUniqueWithoutRegardToCase) {
       }
     }
   }
-  EXPECT_EQ(tables.size(), 34);
+  // 34 of the program's own, 19 of the parts of a return that the printing reads.
+  EXPECT_EQ(tables.size(), 34 + 19);
 }
 
 // Every index covers fields of its table; an auto-increment field is the
@@ -179,7 +195,9 @@ TEST(TableDefs, LookupByNameWithOrWithoutSuffix) {
   EXPECT_EQ(findTable("P_TOTALEN.DB")->name, "P_Totalen");
   EXPECT_EQ(findTable("b3totaal.DB")->name, "B3Totaal");
   EXPECT_EQ(findTable("UITSTELLIJST.DB")->name, "UITSTELLIJST");
-  EXPECT_EQ(findTable("Nedloon"), nullptr);  // a module library's table, not ours
+  // A table of the work part of a return, which the printing reads.
+  ASSERT_NE(findTable("Nedloon.DB"), nullptr);
+  EXPECT_EQ(findTable("Nedloon.DB")->name, "NedLoon");
   EXPECT_EQ(findTable(""), nullptr);
 }
 
