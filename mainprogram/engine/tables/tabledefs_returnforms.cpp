@@ -383,6 +383,7 @@ const std::vector<Aanvulling>& aanvullingen() {
       }},
       {"TOTWINST", false, {
           {.name = "BUITWINST", .type = M},
+          {.name = "BINNENLNDWINST", .type = M},
       }},
       {"P_TOTWINST", false, {
           {.name = "BUITWINST", .type = M},

@@ -111,7 +111,9 @@ int declaredStored(const TableDef& t) {
 
 TEST(TableDefs, FieldsThatOneTableOfAPairLacks) {
   EXPECT_NE(findField(table("P_TotWinst"), "BINNENLNDWINST"), nullptr);
-  EXPECT_EQ(findField(table("TotWinst"), "BINNENLNDWINST"), nullptr);
+  // The taxpayer's table stores it for the return-form printing only.
+  ASSERT_NE(findField(table("TotWinst"), "BINNENLNDWINST"), nullptr);
+  EXPECT_FALSE(findField(table("TotWinst"), "BINNENLNDWINST")->declared);
   EXPECT_EQ(declaredCount(table("TotWinst")), 3);
   EXPECT_EQ(declaredCount(table("TotRente")), declaredCount(table("P_TotRente")));
   // The partner's totals hold stored amounts only.
