@@ -64,9 +64,13 @@ inline QList<db::TableDef> jaarTabellen(bool vorigJaar) {
     if (t.name == QLatin1String("Bezittingen"))
       for (const char* v : {"BEGIN_ONROERENDEGOEDEREN", "EIND_ONROERENDEGOEDEREN", "BEGIN_ROERENDEGOEDEREN",
                             "EIND_ROERENDEGOEDEREN", "BEGIN_SCHULDEN", "EIND_SCHULDEN"})
-        t.fields << veld(v, T::Currency);
-  for (const TabelVorigJaar& t : TabellenAangifteVorigJaar())
-    if (t.tabel != QLatin1String("Bezittingen")) defs << detailTabel(t.tabel, vorigJaar);
+        if (!tables::findField(t, QLatin1String(v))) t.fields << veld(v, T::Currency);
+  // A module's table the definitions already hold gets this test's layout.
+  for (const TabelVorigJaar& t : TabellenAangifteVorigJaar()) {
+    if (t.tabel == QLatin1String("Bezittingen")) continue;
+    defs.removeIf([&](const db::TableDef& d) { return d.name.compare(t.tabel, Qt::CaseInsensitive) == 0; });
+    defs << detailTabel(t.tabel, vorigJaar);
+  }
   return defs;
 }
 
