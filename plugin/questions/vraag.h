@@ -23,6 +23,7 @@ namespace zelvo::oltra {
 class TVraagLijst;
 class IAangifteHost;
 class TRtfBuilder;
+class ISpecificatieFormulier;
 
 using TVraagArray = std::vector<TVraag*>;
 
@@ -212,6 +213,12 @@ public:
   // wrong; a failure of the form is shown and printing goes on.
   void SpecificatieToRtf(TRtfBuilder& rtf);
 
+  // The common dispatch of the question's specification: edit (all flags
+  // false), status only, print only into `rtf`, or after consolidation (with
+  // status only).
+  void SpecificerenHulp(bool alleenStatusBijwerken, bool bijwerkenNaConsolidatie, bool alleenPrintToRtf,
+                        TRtfBuilder* rtf);
+
   // The answer controls by slot (0..7); none where the type has none.
   AntwoordControl* AntwCtrl(int slot) const;
 
@@ -269,6 +276,11 @@ private:
   void consolideer(const QString& sAntw);
   void controleerEerst(const std::function<void()>& laad);
   void kolomKoppenNaarRtf(TRtfBuilder& rtf) const;
+  int specificatieBedragSlot() const;
+  std::int64_t specificatieBedrag(int slot) const;
+  void neemTotaalOverAlsNul(int slot, std::int64_t totaal);
+  void jaNeeNaarFormulier(ISpecificatieFormulier& f);
+  void eigenFormulier(ISpecificatieFormulier& form, bool bewerken, bool alleenPrint, TRtfBuilder* rtf);
   void antwoordenNaarRtf(TRtfBuilder& rtf);
   void kopieerBeginEnEind();
   void kopieerHerwaardering();

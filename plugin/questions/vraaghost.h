@@ -82,6 +82,18 @@ public:
   virtual void SetBoekjaarTot(double datum) = 0;
   // For the simple form of an optional specification.
   virtual void SetOptioneel(bool optioneel) = 0;
+  // What the own forms get of the return; a form that needs none ignores them.
+  // The explanation of the old-age reserve's basis.
+  virtual void SetGrondslagToelichting(const QString& /*tekst*/) {}
+  // The VAT receivable and payable at the end of the book year.
+  virtual void SetBtwEindeBoekjaar(std::int64_t /*vordering*/, std::int64_t /*schuld*/) {}
+  // Last book year's addition of the maximum-loss rule.
+  virtual void SetBijtellingVorigBoekjaar(std::int64_t /*bedrag*/) {}
+  virtual std::int64_t WinstUitMedegerechtigdheid() { return 0; }
+  // The interim taxable profit on a change of interest.
+  virtual void SetTussentelling(std::int64_t /*bedrag*/) {}
+  // Buildings: book values or depreciation.
+  virtual void SetGebouwenSoort(TSpecificatie /*soort*/) {}
 };
 
 // Makes the form of a kind of specification; none for the kinds that are a

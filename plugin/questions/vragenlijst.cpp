@@ -4,12 +4,17 @@
 
 #include "platform/ui/exceptions.h"
 #include "plugin/questions/herberekening.h"
+#include "plugin/questions/specificatiedienst.h"
 #include "plugin/questions/vraag.h"
 
 namespace zelvo::oltra {
 
 TVraagLijst::TVraagLijst(IAangifteHost* host)
-    : m_host(host), m_eigenHerberekening(std::make_unique<THerberekening>()), m_herberekening(m_eigenHerberekening.get()) {}
+    : m_host(host),
+      m_eigenSpecificaties(std::make_unique<TSpecificatieDispatch>()),
+      m_specificaties(m_eigenSpecificaties.get()),
+      m_eigenHerberekening(std::make_unique<THerberekening>()),
+      m_herberekening(m_eigenHerberekening.get()) {}
 
 TVraag* TVraagLijst::BelastingVraag() const {
   for (auto it = m_alle.rbegin(); it != m_alle.rend(); ++it)

@@ -16,7 +16,8 @@ class TVraag;
 
 class TVraagLijst {
 public:
-  // The list recalculates with the real recalculation until another one is set.
+  // The list recalculates and dispatches specifications with the real
+  // services until others are set.
   explicit TVraagLijst(IAangifteHost* host = nullptr);
   ~TVraagLijst();
   TVraagLijst(const TVraagLijst&) = delete;
@@ -26,6 +27,10 @@ public:
   void SetHost(IAangifteHost* host) { m_host = host; }
   ISpecificatieDienst* Specificaties() const { return m_specificaties; }
   void SetSpecificaties(ISpecificatieDienst* s) { m_specificaties = s; }
+  // The forms the specifications open; without them the list's own
+  // specification service leaves every specification as it is.
+  ISpecificatieFormulieren* SpecificatieFormulieren() const { return m_formulieren; }
+  void SetSpecificatieFormulieren(ISpecificatieFormulieren* f) { m_formulieren = f; }
   IHerberekening* Herberekening() const { return m_herberekening; }
   void SetHerberekening(IHerberekening* h) { m_herberekening = h; }
 
@@ -55,7 +60,9 @@ private:
   TVraag* neem(std::unique_ptr<TVraag> vraag);
 
   IAangifteHost* m_host;
+  std::unique_ptr<ISpecificatieDienst> m_eigenSpecificaties;
   ISpecificatieDienst* m_specificaties = nullptr;
+  ISpecificatieFormulieren* m_formulieren = nullptr;
   std::unique_ptr<IHerberekening> m_eigenHerberekening;
   IHerberekening* m_herberekening = nullptr;
   std::vector<std::unique_ptr<TVraag>> m_alle;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fakes.h"
+#include "vraagboom.h"
 #include "foutvan.h"
 #include "plugin/questions/herberekening.h"
 #include "plugin/questions/vragenlijst.h"
@@ -11,13 +11,11 @@ using namespace zelvo::oltra;
 namespace {
 
 // A return form's question list with its own (real) recalculation.
-class Herberekenen : public ::testing::Test {
+class Herberekenen : public VraagBoom {
 protected:
   TVraag* vraag(TAntwType type, int factor = 1) {
-    TVraag* v = TVraag::Create(groep);
-    v->SetTypeVraag(NIVO_TOTAAL, type);
+    TVraag* v = nieuweVraag(type);
     v->SetFactor(factor);
-    lijst.ZetVraag(slot++, v);
     return v;
   }
   TVraag* getal(std::int64_t waarde, int factor = 1) {
@@ -26,23 +24,14 @@ protected:
     return v;
   }
   TVraag* kommaGetal() {
-    TVraag* v = TVraag::Create(groep);
+    TVraag* v = nieuweVraag(AT_GETAL);
     v->SetFloatVraag(NIVO_TOTAAL, 1000, 5);
-    lijst.ZetVraag(slot++, v);
     return v;
   }
-  FakeAangifteHost host;
   FakeSpecificaties specificaties;
-  TVraagLijst lijst{&host};
-  TVraag* hoofd = TVraag::CreateHoofdGroep(lijst, "Fiscale winst", false);
-  int nr = 0;
-  TVraag* groep = TVraag::CreateGroep(hoofd, "Belasting", nr);
-  int slot = 10;
 
   void SetUp() override {
     lijst.SetSpecificaties(&specificaties);
-    lijst.ZetVraag(0, hoofd);
-    lijst.ZetVraag(1, groep);
   }
 };
 

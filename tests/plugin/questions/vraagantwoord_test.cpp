@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fakes.h"
+#include "vraagboom.h"
 #include "foutvan.h"
 #include "platform/ui/scripteddialogs.h"
 #include "plugin/questions/vragenlijst.h"
@@ -10,28 +10,15 @@ using namespace zelvo::oltra;
 
 namespace {
 
-class Antwoorden : public ::testing::Test {
+class Antwoorden : public VraagBoom {
 protected:
-  TVraag* vraag(TAntwType type, TVraagNiveau niveau = NIVO_TOTAAL) {
-    TVraag* v = TVraag::Create(groep);
-    v->SetTypeVraag(niveau, type);
-    lijst.ZetVraag(slot++, v);
-    return v;
-  }
-  FakeAangifteHost host;
+  TVraag* vraag(TAntwType type, TVraagNiveau niveau = NIVO_TOTAAL) { return nieuweVraag(type, niveau); }
   FakeHerberekening herberekening;
   FakeSpecificaties specificaties;
-  TVraagLijst lijst{&host};
-  TVraag* hoofd = TVraag::CreateHoofdGroep(lijst, "Balans", true);
-  int nr = 0;
-  TVraag* groep = TVraag::CreateGroep(hoofd, "Activa", nr);
-  int slot = 10;
 
   void SetUp() override {
     lijst.SetHerberekening(&herberekening);
     lijst.SetSpecificaties(&specificaties);
-    lijst.ZetVraag(0, hoofd);
-    lijst.ZetVraag(1, groep);
   }
 };
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "fakes.h"
+#include "vraagboom.h"
 #include "foutvan.h"
 #include "plugin/questions/vragenlijst.h"
 
@@ -11,30 +11,20 @@ using namespace zelvo::oltra;
 
 namespace {
 
-class Laden : public ::testing::Test {
+class Laden : public VraagBoom {
 protected:
   // A cleared question as the return form has it before it loads a client.
   TVraag* vraag(TAntwType type, const std::function<void(TVraag*)>& opzet = {}) {
-    TVraag* v = TVraag::Create(groep);
-    v->SetTypeVraag(NIVO_TOTAAL, type);
+    TVraag* v = nieuweVraag(type);
     if (opzet) opzet(v);
-    lijst.ZetVraag(slot++, v);
     v->WisAntwoorden(true);
     v->WisAntwoordCtrls();
     return v;
   }
-  FakeAangifteHost host;
   FakeHerberekening herberekening;
-  TVraagLijst lijst{&host};
-  TVraag* hoofd = TVraag::CreateHoofdGroep(lijst, "Balans", true);
-  int nr = 0;
-  TVraag* groep = TVraag::CreateGroep(hoofd, "Activa", nr);
-  int slot = 10;
 
   void SetUp() override {
     lijst.SetHerberekening(&herberekening);
-    lijst.ZetVraag(0, hoofd);
-    lijst.ZetVraag(1, groep);
   }
 };
 

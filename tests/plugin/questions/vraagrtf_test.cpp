@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fakes.h"
+#include "vraagboom.h"
 #include "foutvan.h"
 #include "platform/ui/scripteddialogs.h"
 #include "plugin/questions/rtfbuilder.h"
@@ -11,13 +11,11 @@ using namespace zelvo::oltra;
 
 namespace {
 
-class VraagRtf : public ::testing::Test {
+class VraagRtf : public VraagBoom {
 protected:
   TVraag* vraag(TAntwType type, const QString& tekst, TVraagNiveau niveau = NIVO_TOTAAL) {
-    TVraag* v = TVraag::Create(groep);
-    v->SetTypeVraag(niveau, type);
+    TVraag* v = nieuweVraag(type, niveau);
     v->SetVraagStr(0, tekst);
-    lijst.ZetVraag(slot++, v);
     v->WisAntwoorden(true);
     return v;
   }
@@ -28,18 +26,10 @@ protected:
     v->AppendToRtf(rtf, true);
     return (rtf.Lines() << rtf.CurrentLine()).join("|");
   }
-  FakeAangifteHost host;
   FakeSpecificaties specificaties;
-  TVraagLijst lijst{&host};
-  TVraag* hoofd = TVraag::CreateHoofdGroep(lijst, "Balans", true);
-  int nr = 0;
-  TVraag* groep = TVraag::CreateGroep(hoofd, "Activa", nr);
-  int slot = 10;
 
   void SetUp() override {
     lijst.SetSpecificaties(&specificaties);
-    lijst.ZetVraag(0, hoofd);
-    lijst.ZetVraag(1, groep);
   }
 };
 
