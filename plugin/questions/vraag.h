@@ -138,6 +138,11 @@ public:
   // The slot of the control the icon stands beside; -1 without specification.
   int SpecificatieIconSlot() const { return m_specificatieIconSlot; }
   TSpecStatus SpecificatieStatus() const { return m_specificatieStatus; }
+  // The picture the status icon shows: status - 1 in the return form's list
+  // of status pictures (one per status from SPECSTS_LEEG on); -1 without one.
+  int SpecificatieIconAfbeelding() const {
+    return m_specificatie == SPEC_GEEN ? -1 : int(m_specificatieStatus) - 1;
+  }
   void SetSpecificatieStatus(TSpecStatus status) { m_specificatieStatus = status; }
   const QString& SpecificatieAsXmlString() const { return m_specificatieXml; }
   // Stores the text and marks the return form changed.

@@ -89,6 +89,7 @@ TEST_F(Specificeren, ASimpleSpecificationFillsAnEmptyAmountAndIsCheckedAgainstAT
   EXPECT_EQ(getypt->GetAntwAsString(), "300");
   EXPECT_EQ(getypt->SpecificatieStatus(), SPECSTS_FOUT);
   EXPECT_EQ(getypt->Kleuren(), (RijKleuren{clPurple, clWhite}));
+  EXPECT_EQ(getypt->SpecificatieIconAfbeelding(), 2);
   getypt->AntwCtrl(0)->TypTekst("250");
   getypt->AntwCtrl(0)->Verlaat();  // leaving the amount refreshes the status
   EXPECT_EQ(getypt->SpecificatieStatus(), SPECSTS_VOL);
