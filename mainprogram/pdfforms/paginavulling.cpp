@@ -62,6 +62,11 @@ DateTime PaginaVulling::Datum(const db::Query* q, const char* naam) const {
   return f ? f->asDate() : DateTime();
 }
 
+bool PaginaVulling::Waar(const db::Query* q, const char* naam) const {
+  const db::Field* f = veld(q, naam);
+  return f && f->asBoolean();
+}
+
 bool PaginaVulling::IsNull(const db::Query* q, const char* naam) const {
   const db::Field* f = veld(q, naam);
   return !f || f->isNull();

@@ -48,6 +48,8 @@ public:
   DateTime Datum(const db::Query* q, const char* veld) const;
   bool Ja(const db::Query* q, const char* veld) const { return IsJa(Tekst(q, veld)); }
   bool IsNull(const db::Query* q, const char* veld) const;
+  // A logical field read as true or false.
+  bool Waar(const db::Query* q, const char* veld) const;
   // Of two names, the printed person's (first for the taxpayer).
   const char* Eigen(const char* bpl, const char* par) const { return FPersoon == 2 ? par : bpl; }
   const char* Ander(const char* bpl, const char* par) const { return FPersoon == 2 ? bpl : par; }
