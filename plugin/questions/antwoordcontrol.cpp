@@ -21,9 +21,7 @@ std::int64_t AntwoordControl::AsInteger() const {
   return t.toLongLong();
 }
 
-void AntwoordControl::ToonTekst(const QString& text) {
-  m_tekst = (m_soort == ControlSoort::Edit && m_maxLength > 0) ? text.left(m_maxLength) : text;
-}
+void AntwoordControl::ToonTekst(const QString& text) { m_tekst = text; }
 
 void AntwoordControl::ToonChecked(bool checked) {
   m_checked = checked;
@@ -31,7 +29,9 @@ void AntwoordControl::ToonChecked(bool checked) {
 }
 
 void AntwoordControl::TypTekst(const QString& text) {
-  ToonTekst(text);
+  // The maximum length limits typing only; a text the program sets (a loaded
+  // answer) is kept whole.
+  ToonTekst((m_soort == ControlSoort::Edit && m_maxLength > 0) ? text.left(m_maxLength) : text);
   switch (m_soort) {
     case ControlSoort::Bedrag: m_vraag->CalcEditChange(*this); break;
     case ControlSoort::Edit: m_vraag->EditChange(*this); break;

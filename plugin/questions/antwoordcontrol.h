@@ -63,7 +63,7 @@ public:
   const QStringList& Items() const { return m_items; }
   void SetItems(const QStringList& items) { m_items = items; }
   int ItemIndex() const { return m_items.indexOf(m_tekst); }
-  // One-line edits.
+  // One-line edits: the most characters typing enters.
   int MaxLength() const { return m_maxLength; }
   void SetMaxLength(int n) { m_maxLength = n; }
 

@@ -146,7 +146,11 @@ void TVraag::laadMemo(int slot, const QString& tekst) {
 
 void TVraag::laadTekst(int slot, const QString& tekst) {
   if (m_alleenControleren) return;
-  if (AntwoordControl* c = AntwCtrl(slot)) c->TypTekst(tekst);
+  AntwoordControl* c = AntwCtrl(slot);
+  if (!c) return;
+  c->ToonTekst(tekst);
+  if (c->Soort() == ControlSoort::Lijst) ComboBoxChange(*c);
+  else EditChange(*c);
 }
 
 void TVraag::laadVink(bool aangevinkt) {

@@ -61,6 +61,8 @@ TEST_F(Laden, EveryAnswerTypeLoadsBackToExactlyWhatWasSaved) {
       {AT_TEKST, memo({afgebroken})},
       {AT_TEKST, memo({QString(70, QChar('y')), "zz", afgebroken, "  ingesprongen"})},
       {AT_TEKST1REGEL, "R&amp;D &lt;x&gt;"},
+      {AT_TEKST1REGEL, QString(80, QChar('t'))},  // longer than typing allows: kept whole
+      {AT_JANEE_SPEC1REGEL, "Ja;" + QString(75, QChar('u'))},
       {AT_GETAL, "-1234"},
       {AT_GETAL, "0"},
       {AT_GETAL, "1,15", kommaGetal},
@@ -113,6 +115,10 @@ TEST_F(Laden, LoadingActsAsTypingAndSkipsComputedColumns) {
   TVraag* verlies = vraag(AT_VERLIESVERREK);
   verlies->SetAntwAsString("999;800;500");  // an offset beyond the amount is set back, the remainder computed
   EXPECT_EQ(verlies->GetAntwAsString(), "500;0;500");
+
+  TVraag* regel = vraag(AT_TEKST1REGEL);
+  regel->AntwCtrl(0)->TypTekst(QString(80, QChar('t')));  // typing stops at the edit's length
+  EXPECT_EQ(regel->GetAntwAsString(), QString(70, QChar('t')));
 
   TVraag* janee = vraag(AT_JANEE_2DATUMS);
   janee->SetAntwAsString("Ja;31-12-2011;");
