@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "mainprogram/pdfforms/formuliervuller.h"
+#include "mainprogram/pdfforms/printreturnform.h"
+#include "tests/pdfforms/returnform_fixture.h"
+
+namespace zelvo::pdfforms {
+namespace {
+
+QStringList shippedFiles() {
+  QStringList files{"F-Biljet.txt", "F-voor1.txt", "C-Biljet.txt"};
+  for (int p = 1; p <= 13; ++p) files << QStringLiteral("F-%1.txt").arg(p);
+  return files;
+}
+
+QSet<QString> pdfFieldNames(const QString& pdf) {
+  QPDF doc;
+  const QByteArray name = QFile::encodeName(pdf);
+  doc.processFile(name.constData());
+  QPDFAcroFormDocumentHelper form(doc);
+  QSet<QString> out;
+  for (auto& f : form.getFormFields()) out.insert(QString::fromStdString(f.getFullyQualifiedName()));
+  return out;
+}
+
+// The description files and form PDFs the program ships, checked as data.
+TEST(ShippedForms, DescriptionsAndPdfsAgree) {
+  const QDir map(QStringLiteral(ZELVO_PDF_MAP));
+  for (const QString& file : shippedFiles()) {
+    SCOPED_TRACE(file.toStdString());
+    ASSERT_TRUE(map.entryList(QDir::Files).contains(file));  // the exact letter case
+    QFile f(map.filePath(file));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("Formulierbeschrijver,1.1\r\nColCount=13\r\n"));
+    EXPECT_FALSE(bytes.contains("\r\n\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n") && !bytes.startsWith("\r\n"));
+
+    TFormulierVuller vuller;
+    vuller.SetBeschrijving(map.filePath(file));
+    ASSERT_GT(vuller.AantalVelden(), 0);
+    QSet<QString> logical;
+    const QSet<QString> inPdf = pdfFieldNames(vuller.PdfFormulier());
+    for (int i = 0; i < vuller.AantalVelden(); ++i) {
+      const TVeldInfo v = vuller.GetVeldInfo(i);
+      EXPECT_EQ(vuller.VeldType(i), "T") << v.LogischeNaam.toStdString();
+      const QString name = v.Index ? v.LogischeNaam + QString::number(v.Index) : v.LogischeNaam;
+      EXPECT_FALSE(logical.contains(name)) << name.toStdString();
+      logical.insert(name);
+      EXPECT_TRUE(inPdf.contains(v.PdfNaam)) << v.PdfNaam.toStdString();
+    }
+  }
+}
+
+using ShippedFormsFill = test::ReturnFormTest;
+
+// Every value the page filling offers an F return lands on the whole F form,
+// and those of the C form on the C form.
+TEST_F(ShippedFormsFill, EveryNameOfTheFillingIsOnItsForm) {
+  setPdfMap(QStringLiteral(ZELVO_PDF_MAP));
+  for (const char* soort : {"F", "C"}) {
+    const int id = client({{"SOORT_BILJET", soort}, {"GEHUWD", "J"}, {"FISCAAL_PARTNER", "J"}});
+    waarden.clear();
+    TPdfRapportDataModule rapport;
+    rapport.OpenQueries(id, 1);
+    bool gedrukt = false;
+    const QString file = QDir(ZELVO_PDF_MAP).filePath(QStringLiteral("%1-Biljet.txt").arg(soort));
+    ASSERT_EQ(VulPdfFormulier(rapport, 1, "Preview", gedrukt, dm->Alles(), file), VulUitkomst::Klaar);
+    TFormulierVuller vuller;
+    vuller.SetBeschrijving(file);
+    for (auto it = waarden.begin(); it != waarden.end(); ++it) {
+      const QString& n = it.key();
+      // The plain name and number belong to the single pages; the whole form
+      // has a numbered name per page.
+      if (n == "Naam" || n == "Sofinummer" || QRegularExpression("^(Naam|Sofinummer)1[4-5]$").match(n).hasMatch())
+        continue;
+      EXPECT_GE(vuller.ZoekVeld(n), 0) << soort << " " << n.toStdString();
+    }
+  }
+}
+
+// An F return of a client with work, a home, savings and deductions, printed
+// through PrintReturnForm to the shipped form and read back by an outside reader.
+TEST_F(ShippedFormsFill, AnFReturnComesOutAsAReadableFilledPdf) {
+  ZELVO_REQUIRE_TOOL("pdftk");
+  setPdfMap(QStringLiteral(ZELVO_PDF_MAP));
+  const int id = client({{"SOORT_BILJET", "F"}, {"CORRESP_NAAM", QString::fromUtf8("Jansen (Jan) € 5")},
+                         {"SOFINUMMER", "123456782"}, {"ADRES", "Dorpsstraat"}, {"HUISNUMMER", "1"}});
+  insert("NedLoon", {{"ID", id}, {"AANGEVER", "1"}, {"CAT", "1"}, {"WERKGEVER", "Bakkerij"},
+                     {"BRUTO", money(30000)}, {"LOONHEFFING", money(9000)}});
+  insert("Woning", {{"ID", id}, {"OMSCHRIJVING", "Eigen huis"}, {"WOZ", money(250000)}});
+  set("TotWoning", id, {{"WONINGFF_CAT1", money(1375)}});
+  set("B3Totaal", id, {{"ONV_BEZIT", money(50000)}});
+  set("B_Totalen", id, {{"TOTBEZIT_BEGIN", money(50000)}, {"BANK_BEGIN", money(50000)},
+                        {"PGA_SCHOLING", money(1200)}});
+  ASSERT_EQ(PrintReturnForm(*dm, id, 1, "Preview"), PrintUitkomst::Gemaakt);
+  ASSERT_EQ(uitvoer.getoond.size(), 1);
+  const QMap<QString, QString> fields = test::pdftkFields(uitvoer.getoond.first());
+  auto value = [&](const QString& logical) {
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+      if (it.key().section('.', -1) == logical) return it.value();
+    return QStringLiteral("<geen veld>");
+  };
+  EXPECT_EQ(value("Naam01"), QString::fromUtf8("Jansen (Jan) € 5"));
+  EXPECT_EQ(value("Naam13"), QString::fromUtf8("Jansen (Jan) € 5"));
+  EXPECT_EQ(value("Straat"), "Dorpsstraat 1");
+  EXPECT_EQ(value("nedloon_werkgever0_cat1"), "Bakkerij");
+  EXPECT_EQ(value("nedloon_bruto0_cat1"), "30000");
+  EXPECT_EQ(value("totarbeid_loonheffing_cat1"), "9000");
+  EXPECT_EQ(value("woning_omschr1"), "Eigen huis");
+  EXPECT_EQ(value("totwoning_woningff"), "1375");
+  EXPECT_EQ(value("bank_begin"), "50000");
+  EXPECT_EQ(value("netto1"), "50000");
+  EXPECT_EQ(value("pga_scholing"), "1200");
+}
+
+}  // namespace
+}  // namespace zelvo::pdfforms
