@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "fakes.h"
+#include "plugin/questions/bouwvragen.h"
+#include "plugin/questions/vraagnavigatie.h"
+#include "plugin/questions/vragencatalogus.h"
+#include "plugin/questions/vragenlijst.h"
+
+using namespace zelvo;
+using namespace zelvo::oltra;
+
+namespace {
+
+struct TelPiep : IPiep {
+  int keer = 0;
+  void Piep() override { ++keer; }
+};
+
+struct Boom {
+  FakeAangifteHost host;
+  TVraagLijst lijst{&host};
+  TelPiep piep;
+  VraagNavigatie nav{lijst, piep};
+  TVraag* hoofd = TVraag::CreateHoofdGroep(lijst, "Balans", true);
+  int nr = 0;
+  TVraag* groep = TVraag::CreateGroep(hoofd, "Activa", nr);
+  TVraag* vraag(TAntwType type) {
+    TVraag* v = TVraag::Create(groep);
+    v->SetTypeVraag(NIVO_TOTAAL, type);
+    return v;
+  }
+};
+
+}  // namespace
+
+TEST(VraagNavigatie, EnterAndArrowsVisitTheCandidatesInRowOrder) {
+  Boom b;
+  TVraag* janee = b.vraag(AT_JANEE_SPEC);  // its memo is off until "Ja"
+  TVraag* berekend = b.vraag(AT_GETAL);
+  berekend->SetIsBerekendAntwoord(true);  // read-only, still reached
+  TVraag* mut = b.vraag(AT_MUT_CO_FI);    // slots 2 and 1 hidden
+  TVraag* laatste = b.vraag(AT_DUO_GETALLEN);
+  janee->AntwCtrl(0)->Klik();  // "Nee" switches the memo off
+
+  std::vector<std::pair<TVraag*, int>> bezocht;
+  NavigatieDoel d = b.nav.EersteControl(*b.hoofd);
+  while (d) {
+    bezocht.emplace_back(d.vraag, d.control->Slot());
+    bool af = false;
+    d = b.nav.Toets(*d.control, NavigatieToets::Enter, af);
+    EXPECT_TRUE(af);
+  }
+  const std::vector<std::pair<TVraag*, int>> verwacht = {
+      {janee, 0}, {berekend, 0}, {mut, 3}, {mut, 0}, {laatste, 1}, {laatste, 0}};
+  EXPECT_EQ(bezocht, verwacht);
+  EXPECT_EQ(b.piep.keer, 1);  // Enter in the last control beeps, nothing moves
+
+  // "Ja" opens the memo for the keyboard as well.
+  janee->AntwCtrl(1)->Klik();
+  EXPECT_EQ(b.nav.Zoek(*janee, janee->AntwCtrl(0), true).control, janee->AntwCtrl(2));
+
+  // Arrow up goes back across rows; at the very start it beeps.
+  bool af = false;
+  EXPECT_EQ(b.nav.Toets(*laatste->AntwCtrl(1), NavigatieToets::Omhoog, af).control, mut->AntwCtrl(0));
+  EXPECT_EQ(b.nav.Toets(*berekend->AntwCtrl(0), NavigatieToets::Omhoog, af).control, janee->AntwCtrl(2));  // the open memo
+  EXPECT_EQ(b.nav.GaNaarControl(*janee, janee->AntwCtrl(0), false).control, nullptr);
+  EXPECT_EQ(b.piep.keer, 2);
+  EXPECT_FALSE(b.host.OverruleTracking);  // set only while moving
+  EXPECT_GE(b.host.zoekveldReset, 2);
+}
+
+TEST(VraagNavigatie, ArrowsInARadioPairStayThere) {
+  Boom b;
+  TVraag* janee = b.vraag(AT_JANEE);
+  b.vraag(AT_GETAL);
+  for (NavigatieToets t : {NavigatieToets::Omlaag, NavigatieToets::Omhoog, NavigatieToets::PaginaOmlaag}) {
+    bool af = true;
+    EXPECT_FALSE(b.nav.Toets(*janee->AntwCtrl(0), t, af));
+    EXPECT_FALSE(af);  // the buttons switch between Nee and Ja themselves
+  }
+  bool af = false;
+  TVraag* volgende = b.lijst.Naastgelegen(janee, true);
+  EXPECT_EQ(b.nav.Toets(*janee->AntwCtrl(1), NavigatieToets::Enter, af).vraag, volgende);  // Enter does move on
+  EXPECT_EQ(b.piep.keer, 0);
+}
+
+TEST(VraagNavigatie, PagesMoveFifteenNodesAndStopAtTheEnds) {
+  Boom b;
+  std::vector<TVraag*> v;
+  for (int i = 0; i < 20; ++i) v.push_back(b.vraag(AT_GETAL));
+  bool af = false;
+  // Main group, group, then the questions: 15 nodes on from the first question.
+  EXPECT_EQ(b.nav.Toets(*v[0]->AntwCtrl(0), NavigatieToets::PaginaOmlaag, af).vraag, v[15]);
+  EXPECT_TRUE(af);
+  EXPECT_EQ(b.nav.Toets(*v[15]->AntwCtrl(0), NavigatieToets::PaginaOmlaag, af).vraag, v[19]);
+  EXPECT_EQ(b.nav.Toets(*v[19]->AntwCtrl(0), NavigatieToets::PaginaOmlaag, af).vraag, v[19]);
+  EXPECT_EQ(b.nav.Toets(*v[19]->AntwCtrl(0), NavigatieToets::PaginaOmhoog, af).vraag, v[4]);
+  // Back past the top lands on the main group, whose first control is the
+  // first question's.
+  EXPECT_EQ(b.nav.Toets(*v[4]->AntwCtrl(0), NavigatieToets::PaginaOmhoog, af).vraag, v[0]);
+  EXPECT_EQ(b.piep.keer, 0);
+}
+
+TEST(VraagNavigatie, KeyHelpSelectionAndSpecification) {
+  Boom b;
+  FakeSpecificaties specs;
+  b.lijst.SetSpecificaties(&specs);
+  TVraag* bedrag = b.vraag(AT_GETAL);
+  TVraag* memo = b.vraag(AT_TEKST);
+  b.nav.ControlEnter(*memo->AntwCtrl(0));
+  EXPECT_EQ(b.host.hulp, "<TAB> of <ENTER> volgende vraag | <SHIFT-TAB> vorige vraag | <CTRL-ENTER> volgende regel");
+  EXPECT_EQ(b.host.huidige, memo);
+  EXPECT_EQ(b.host.geselecteerd, memo);
+  EXPECT_TRUE(memo->Selected());
+  EXPECT_TRUE(b.host.VertScrollBarTracking);  // off only meanwhile
+
+  bedrag->SetSpecificatie(SPEC_SIMPEL);
+  b.nav.ControlEnter(*bedrag->AntwCtrl(0));
+  EXPECT_EQ(b.host.hulp,
+            "<S> specificeren | <TAB>,<ENTER> of <OMLAAG> volgende vraag | <SHIFT-TAB> of <OMHOOG> vorige vraag | "
+            "<ALT-OMLAAG> rekenmachine");
+  EXPECT_FALSE(memo->Selected());
+  EXPECT_TRUE(bedrag->Selected());
+  EXPECT_EQ(bedrag->Kleuren(), (RijKleuren{RGB(255, 255, 0), RGB(0, 0, 0)}));  // the yellow look
+  EXPECT_EQ(memo->Kleuren(), TVraag::NiveauKleuren(NIVO_TOTAAL));
+
+  bool af = false;
+  b.nav.Toets(*bedrag->AntwCtrl(0), NavigatieToets::KleineS, af);
+  EXPECT_TRUE(af);
+  b.nav.Toets(*memo->AntwCtrl(0), NavigatieToets::KleineS, af);  // a memo takes the letter
+  EXPECT_FALSE(af);
+  EXPECT_EQ(specs.geopend, std::vector<TVraag*>{bedrag});
+
+  struct Geval {
+    TAntwType type;
+    int slot;
+    const char* eind;
+  } gevallen[] = {
+      {AT_DATUM, 0, "<ALT-OMLAAG> kalender"},
+      {AT_JANEE, 0, "<LINKS> of <RECHTS> Ja <--> Nee"},
+      {AT_VINK, 0, "<SPATIE> (De)selecteer"},
+      {AT_CO_VOORRAAD, 2, "<SHIFT-TAB> vorige vraag | <ALT-OMLAAG> keuzelijst"},
+      {AT_TEKST1REGEL, 0, "<TAB>,<ENTER> of <OMLAAG> volgende vraag | <SHIFT-TAB> of <OMHOOG> vorige vraag"},
+  };
+  for (const Geval& g : gevallen) {
+    TVraag* v = b.vraag(g.type);
+    EXPECT_TRUE(ToetsHulp(*v->AntwCtrl(g.slot)).endsWith(g.eind)) << g.type;
+  }
+}
+
+TEST(VraagNavigatie, EnterWalksAWholeVariantOnce) {
+  FakeAangifteHost host;
+  TVraagLijst lijst{&host};
+  BouwVragen(lijst, VragenCatalogus::Instance().VariantBijLabel("VPB_1Balans")
+                        ? VragenCatalogus::Instance().VariantBijLabel("VPB_1Balans")->vlaggen
+                        : VragenCatalogus::Instance().Varianten().front().vlaggen);
+  TelPiep piep;
+  VraagNavigatie nav(lijst, piep);
+  std::set<const AntwoordControl*> gezien;
+  int stappen = 0;
+  NavigatieDoel d = nav.EersteControl(*lijst.BoomVolgorde().front());
+  while (d) {
+    EXPECT_TRUE(IsKandidaat(*d.control));
+    EXPECT_TRUE(gezien.insert(d.control).second);  // never twice
+    bool af = false;
+    d = nav.Toets(*d.control, NavigatieToets::Enter, af);
+    ++stappen;
+  }
+  EXPECT_GT(stappen, 100);
+  EXPECT_EQ(piep.keer, 1);
+}
