@@ -1,16 +1,20 @@
-// The dataset layer's speed on a database of 5,000 clients with a dozen detail
-// tables of one row per client: (a) opening the linked components and finding
-// a client, (b) moving from client to client so that every detail re-syncs,
-// against a plain SQLite baseline that reads the same rows with prepared
-// SELECTs, and (c) posting one changed field. Goal for (b): under 1 ms per move
-// and within 3x of the baseline; the ratio is printed at the end.
+// The dataset layer's speed on databases of 1,000, 10,000 and 100,000 clients
+// with a dozen detail tables of one row per client: (a) opening the linked
+// components and finding a client, (b) moving from client to client so that
+// every detail re-syncs, beside the raw lower bound that reads the same rows
+// with statements prepared once in one read transaction through SQLite's C
+// API, and (c) posting one changed field of a client. Goal for (b): within 2x
+// of the lower bound; the ratios are printed at the end.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "platform/db/database.h"
@@ -22,7 +26,6 @@ using namespace zelvo::db;
 
 namespace {
 
-constexpr int Clients = 5000;
 constexpr int Details = 12;
 constexpr int DetailColumns = 30;
 
@@ -69,7 +72,7 @@ TableDef detailDef(int i) {
 struct Fixture {
   QTemporaryDir dir;
   QString path;
-  Fixture() {
+  explicit Fixture(int Clients) {
     path = Database::fileInFolder(dir.path());
     Database db(path, Database::OpenMode::Create);
     QList<TableDef> defs{clientDef()};
@@ -98,9 +101,11 @@ struct Fixture {
   }
 };
 
-Fixture& fixture() {
-  static Fixture f;
-  return f;
+Fixture& fixture(int clients) {
+  static std::map<int, std::unique_ptr<Fixture>> made;
+  auto& f = made[clients];
+  if (!f) f = std::make_unique<Fixture>(clients);
+  return *f;
 }
 
 // The open components of one screen: the client table and its details.
@@ -117,10 +122,10 @@ struct Components {
       auto t = std::make_unique<Table>(detailName(i));
       t->setDatabase(db.get());
       t->setTableDef(detailDef(i));
-      t->open();
       t->setIndexName("Index_Totalen");
       t->setMasterSource(&source);
       t->setMasterFields("ID");
+      t->open();
       details.push_back(std::move(t));
     }
   }
@@ -130,20 +135,22 @@ struct Components {
   }
 };
 
-double g_moveNs = 0, g_baselineNs = 0;
+std::map<int, double> g_moveUs, g_rawUs;
 
 void BM_OpenLinkedAndFindClient(benchmark::State& state) {
-  const QString path = fixture().path;
+  const int clients = static_cast<int>(state.range(0));
+  const QString path = fixture(clients).path;
   for (auto _ : state) {
     Components c(path);
-    c.clients.findKey({2500});
+    c.clients.findKey({clients / 2});
     benchmark::DoNotOptimize(c.details[0]->fieldByName("BEDRAG0").asCurrency());
   }
 }
-BENCHMARK(BM_OpenLinkedAndFindClient)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLinkedAndFindClient)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("klanten")->Unit(benchmark::kMillisecond);
 
 void BM_MoveClientThroughMasterLink(benchmark::State& state) {
-  Components c(fixture().path);
+  const int clients = static_cast<int>(state.range(0));
+  Components c(fixture(clients).path);
   c.clients.first();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
@@ -151,70 +158,91 @@ void BM_MoveClientThroughMasterLink(benchmark::State& state) {
     if (c.clients.eof()) c.clients.first();
     benchmark::DoNotOptimize(c.details[Details - 1]->fieldByName("BEDRAG29").asCurrency());
   }
-  g_moveNs = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-             static_cast<double>(state.iterations());
+  g_moveUs[clients] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+                      static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_MoveClientThroughMasterLink)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveClientThroughMasterLink)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("klanten")->Unit(benchmark::kMicrosecond);
 
-// The same rows read by hand: the client's row by key, then each detail's rows
-// for the client's ID, all with statements prepared once.
-void BM_MoveClientPlainSqlite(benchmark::State& state) {
-  Database db(fixture().path);
+// The raw lower bound: the client's row by key, then each detail's rows for
+// the client's ID, with statements prepared once, in one read transaction,
+// every column read by SQLite's own calls.
+void BM_MoveClientRawSqlite(benchmark::State& state) {
+  const int clients = static_cast<int>(state.range(0));
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QFile::encodeName(fixture(clients).path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  auto prepare = [db](const QString& sql) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v3(db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    return s;
+  };
   QStringList clientCols;
   for (const FieldDef& f : clientDef().fields) clientCols << f.name;
-  zelvo::db::Statement keys = db.prepare("SELECT rowid FROM Belplichtige ORDER BY ID, rowid");
-  db.exec(keys);
-  QVector<qint64> ids;
-  while (keys.next()) ids << keys.value(0).toLongLong();
-  keys.finish();
-  zelvo::db::Statement client = db.prepare(QStringLiteral("SELECT %1 FROM Belplichtige WHERE rowid = ?").arg(clientCols.join(",")));
-  std::vector<zelvo::db::Statement> detail;
+  std::vector<qint64> ids;
+  sqlite3_stmt* keys = prepare("SELECT rowid FROM Belplichtige ORDER BY ID, rowid");
+  while (sqlite3_step(keys) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(keys, 0));
+  sqlite3_finalize(keys);
+  sqlite3_stmt* client = prepare(QStringLiteral("SELECT %1 FROM Belplichtige WHERE rowid = ?").arg(clientCols.join(",")));
+  std::vector<sqlite3_stmt*> detail;
   for (int i = 0; i < Details; ++i) {
     QStringList cols;
     for (const FieldDef& f : detailDef(i).fields) cols << f.name;
-    detail.push_back(db.prepare(
-        QStringLiteral("SELECT rowid, %1 FROM %2 WHERE ID = ? ORDER BY ID, rowid").arg(cols.join(","), detailName(i))));
+    detail.push_back(
+        prepare(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE ID = ? ORDER BY ID, rowid").arg(cols.join(","), detailName(i))));
   }
-  int pos = 0;
-  QVector<QVariant> row;
+  auto readRow = [](sqlite3_stmt* s) {
+    qint64 sum = 0;
+    const int n = sqlite3_column_count(s);
+    for (int k = 0; k < n; ++k) {
+      switch (sqlite3_column_type(s, k)) {
+        case SQLITE_INTEGER: sum += sqlite3_column_int64(s, k); break;
+        case SQLITE_FLOAT: sum += static_cast<qint64>(sqlite3_column_double(s, k)); break;
+        case SQLITE_TEXT: sum += sqlite3_column_bytes(s, k) + *sqlite3_column_text(s, k); break;
+        default: break;
+      }
+    }
+    return sum;
+  };
+  std::size_t pos = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     pos = (pos + 1) % ids.size();
-    client.addBindValue(ids[pos]);
-    db.exec(client);
-    row.resize(clientCols.size());
-    if (client.next())
-      for (int k = 0; k < clientCols.size(); ++k) row[k] = client.value(k);
-    client.finish();
-    const qint64 id = row[0].toLongLong();
-    for (zelvo::db::Statement& q : detail) {
-      q.addBindValue(id);
-      db.exec(q);
-      while (q.next()) {
-        row.resize(DetailColumns + 2);
-        for (int k = 0; k < DetailColumns + 2; ++k) row[k] = q.value(k);
-      }
-      q.finish();
+    qint64 sum = 0, id = 0;
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_bind_int64(client, 1, ids[pos]);
+    if (sqlite3_step(client) == SQLITE_ROW) {
+      id = sqlite3_column_int64(client, 0);
+      sum += readRow(client);
     }
-    benchmark::DoNotOptimize(row);
+    sqlite3_reset(client);
+    for (sqlite3_stmt* q : detail) {
+      sqlite3_bind_int64(q, 1, id);
+      while (sqlite3_step(q) == SQLITE_ROW) sum += readRow(q);
+      sqlite3_reset(q);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    benchmark::DoNotOptimize(sum);
   }
-  g_baselineNs = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                 static_cast<double>(state.iterations());
+  g_rawUs[clients] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+                     static_cast<double>(state.iterations());
+  sqlite3_finalize(client);
+  for (sqlite3_stmt* q : detail) sqlite3_finalize(q);
+  sqlite3_close(db);
 }
-BENCHMARK(BM_MoveClientPlainSqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveClientRawSqlite)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("klanten")->Unit(benchmark::kMicrosecond);
 
-void BM_PostOneChangedField(benchmark::State& state) {
-  Components c(fixture().path);
-  c.clients.findKey({1234});
-  Table& t = *c.details[3];
-  qint64 n = 0;
+// A changed field of the client record posted (its own committed write).
+void BM_PostClientField(benchmark::State& state) {
+  const int clients = static_cast<int>(state.range(0));
+  Components c(fixture(clients).path);
+  c.clients.findKey({clients / 2});
+  int n = 0;
   for (auto _ : state) {
-    t.edit();
-    t.fieldByName("BEDRAG7").setAsCurrency(zelvo::Currency::fromRaw(++n));
-    t.post();
+    c.clients.edit();
+    c.clients.fieldByName("VELD2").setAsString(QStringLiteral("Straat %1").arg(++n % 100));
+    c.clients.post();
   }
 }
-BENCHMARK(BM_PostOneChangedField)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PostClientField)->Arg(1000)->Arg(100000)->ArgName("klanten")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -223,8 +251,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (g_moveNs > 0 && g_baselineNs > 0)
-    std::printf("client move: %.1f us through the master links, %.1f us plain SQLite, ratio %.2f (goal: < 1000 us, ratio <= 3)\n",
-                g_moveNs / 1000.0, g_baselineNs / 1000.0, g_moveNs / g_baselineNs);
+  for (const auto& [clients, raw] : g_rawUs)
+    if (g_moveUs.count(clients))
+      std::printf("%6d clients: move %.1f us through the master links, raw lower bound %.1f us, ratio %.2f (goal <= 2)\n",
+                  clients, g_moveUs[clients], raw, g_moveUs[clients] / raw);
   return 0;
 }

@@ -1,10 +1,13 @@
 // From the creation of the main window to its first show, with the data
-// module opening every table of a database of 5,000 clients; offscreen, with
-// settings and data in a temporary folder.
+// module opening every table of a database of 1,000, 10,000 and 100,000
+// clients with a row of every linked table per client (two where the table
+// has AANGEVER); offscreen, with settings and data in a temporary folder.
+// Goal: under 300 ms at 100,000 clients.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "mainprogram/engine/base/constants.h"
@@ -13,32 +16,32 @@
 #include "platform/ui/scripteddialogs.h"
 
 #ifdef ZELVO_BENCH_DATAMODULE
-#include "mainprogram/engine/datamodule/newdatabase.h"
+#include "bench/datamodule/fullfill.h"
 #include "platform/db/session.h"
 #endif
 
 namespace {
 
-constexpr int kKlanten = 5000;
 zelvo::ui::ScriptedDialogs* g_dialogs = nullptr;
+QString g_root;
 
-void vulDatabase(const QString& folder) {
+void useDatabaseOf(int clients) {
 #ifdef ZELVO_BENCH_DATAMODULE
-  auto& session = zelvo::db::Session::instance();
-  session.createAlias(zelvo::AliasHuidigJaar, folder);
-  zelvo::EnsureDatabase(zelvo::AliasHuidigJaar);
-  zelvo::db::Database& database = session.database(zelvo::AliasHuidigJaar);
-  database.beginTransaction(QStringLiteral("klanten"));
-  for (int i = 0; i < kKlanten; ++i)
-    database.execute(QStringLiteral("INSERT INTO Belplichtige (ZOEKNAAM) VALUES (?)"),
-                     {QStringLiteral("KLANT %1").arg(i, 5, 10, QLatin1Char('0'))});
-  database.commitTransaction();
+  static QSet<int> filled;
+  const QString folder = g_root + QStringLiteral("/Database%1").arg(clients);
+  if (!filled.contains(clients)) {
+    zelvo::bench::fillFullDatabase(folder, clients);
+    filled.insert(clients);
+  }
+  zelvo::db::Session::instance().closeAll();
+  zelvo::db::Session::instance().createAlias(zelvo::AliasHuidigJaar, folder);
 #else
-  (void)folder;
+  (void)clients;
 #endif
 }
 
 void BM_StartTotHoofdvenster(benchmark::State& state) {
+  useDatabaseOf(static_cast<int>(state.range(0)));
   const zelvo::shell::HoofdDiensten diensten = zelvo::shell::standaardDiensten();
   for (auto _ : state) {
     auto start = std::make_unique<zelvo::shell::ProgrammaStart>(diensten,
@@ -55,14 +58,15 @@ void BM_StartTotHoofdvenster(benchmark::State& state) {
     start.reset();
     state.ResumeTiming();
   }
-  state.counters["klanten"] = kKlanten;
+  state.counters["klanten"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_StartTotHoofdvenster)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartTotHoofdvenster)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("klanten")->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QTemporaryDir root;
+  g_root = root.path();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("ZELVO_CONFIG_DIR", (root.path() + "/config").toUtf8());
   qputenv("XDG_DATA_HOME", (root.path() + "/data").toUtf8());
@@ -70,15 +74,12 @@ int main(int argc, char** argv) {
   zelvo::ui::ScriptedDialogs dialogs;
   g_dialogs = &dialogs;
   zelvo::ui::DialogsScope scope(dialogs);
-  const QString folder = root.path() + "/Database";
-  QDir().mkpath(folder);
-  vulDatabase(folder);
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 #ifdef ZELVO_BENCH_DATAMODULE
-  zelvo::db::Session::instance().closeAll();  // before the SQL driver's globals go at exit
+  zelvo::db::Session::instance().closeAll();
 #endif
   return 0;
 }

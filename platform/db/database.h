@@ -114,8 +114,10 @@ public:
   // The same for one table: another connection's commits (SQLite does not say
   // which tables they touched) and this connection's own row changes there.
   // Equal counts mean that what was read of the table still stands.
-  quint64 changeCount(const QString& physicalTable) const {
-    return m_foreignChanges + m_ownChanges.value(physicalTable.toLower());
+  quint64 changeCount(const QString& physicalTable) const { return changeCountOfKey(physicalTable.toLower()); }
+  // The same by the table's stored name in lower case.
+  quint64 changeCountOfKey(const QString& lowerCaseTable) const {
+    return m_foreignChanges + m_ownChanges.value(lowerCaseTable);
   }
 
   // Another connection's commits seen so far (and rollbacks of this one).

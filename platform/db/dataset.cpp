@@ -256,7 +256,8 @@ void DataSet::makeCurrent() {
 
 void DataSet::computeCalcFields() {
   if (m_calcCount == 0 && !onCalcFields) return;
-  const QString group = m_calcGroup.isEmpty() ? QStringLiteral("@%1").arg(quintptr(this)) : m_calcGroup;
+  if (m_calcGroup.isEmpty() && m_ownCalcGroup.isEmpty()) m_ownCalcGroup = QStringLiteral("@%1").arg(quintptr(this));
+  const QString& group = m_calcGroup.isEmpty() ? m_ownCalcGroup : m_calcGroup;
   if (runningCalcs().contains(group)) return;  // a calculation in progress: no re-trigger
   m_calc.fill(QVariant(), m_calcCount);
   if (!onCalcFields) return;

@@ -198,6 +198,7 @@ protected:
   bool m_readOnly = false;
   bool m_autoCalcFields = true;
   QString m_calcGroup;
+  QString m_ownCalcGroup;  // without a group: a group of its own
   QString m_lastCalcError;
 
   QVector<qint64> m_keys;

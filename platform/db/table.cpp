@@ -132,6 +132,8 @@ void Table::setMasterSource(DataSource* source) {
 
 void Table::setMasterFields(const QString& fieldNames) {
   m_masterFields = fieldNames;
+  m_masterFieldList = splitNames(fieldNames);
+  m_masterFieldIndex.assign(m_masterFieldList.size(), -1);
   invalidateSql();
   if (active()) masterChanged(true);
 }
@@ -148,21 +150,32 @@ QStringList Table::linkColumns() const {
 
 bool Table::linkActive() const {
   return m_masterSource && m_masterSource->dataSet() && m_masterSource->dataSet()->active() &&
-         !splitNames(m_masterFields).isEmpty();
+         !m_masterFieldList.isEmpty();
 }
 
 QVariantList Table::masterValues() const {
   QVariantList out;
   DataSet* master = m_masterSource ? m_masterSource->dataSet() : nullptr;
   if (!master) return out;
-  for (const QString& f : splitNames(m_masterFields)) out << master->fieldByName(f).value();
+  for (int i = 0; i < m_masterFieldList.size(); ++i) {
+    // The master's field by its place, looked up by name once (and again
+    // when the master's fields were built anew).
+    int& at = m_masterFieldIndex[i];
+    if (at < 0 || at >= master->fieldCount() ||
+        master->field(at).name().compare(m_masterFieldList[i], Qt::CaseInsensitive) != 0) {
+      at = -1;
+      for (int k = 0; k < master->fieldCount() && at < 0; ++k)
+        if (master->field(k).name().compare(m_masterFieldList[i], Qt::CaseInsensitive) == 0) at = k;
+    }
+    out << (at >= 0 ? master->field(at).value() : master->fieldByName(m_masterFieldList[i]).value());
+  }
   return out;
 }
 
 void Table::MasterLink::recordChanged(DataSet& master, Field* field) {
   if (field) {  // one field changed: only the link fields matter
     bool isLinkField = false;
-    for (const QString& f : splitNames(m_table.m_masterFields))
+    for (const QString& f : m_table.m_masterFieldList)
       if (f.compare(field->name(), Qt::CaseInsensitive) == 0) isLinkField = true;
     if (!isLinkField) return;
   }
@@ -263,7 +276,7 @@ void Table::rebuildSql() {
   Database& db = requireDatabase();
   const TableInfo& info = db.tableInfo(m_physical);
   QStringList conds;
-  if (m_masterSource && !splitNames(m_masterFields).isEmpty()) {
+  if (m_masterSource && !m_masterFieldList.isEmpty()) {
     for (const QString& f : linkColumns()) {
       const ColumnInfo* c = info.column(f);
       if (!c) throw DbError(QStringLiteral("%1: Field '%2' not found").arg(name(), f), DbError::Kind::FieldNotFound);
@@ -318,6 +331,7 @@ void Table::doOpen() {
   Database& db = requireDatabase();
   const TableInfo& info = db.tableInfo(m_tableName);
   m_physical = info.name;
+  m_changeKey.clear();
   QList<FieldDef> stored, calculated;
   m_columns.clear();
   if (fieldDefs().isEmpty()) {
@@ -459,7 +473,11 @@ std::optional<qint64> Table::findRow(const QList<Field*>& fs, const QVariantList
 
 // ---- what changed --------------------------------------------------------------
 
-quint64 Table::changeCount() { return m_physical.isEmpty() ? 0 : requireDatabase().changeCount(m_physical); }
+quint64 Table::changeCount() {
+  if (m_physical.isEmpty()) return 0;
+  if (m_changeKey.isEmpty()) m_changeKey = m_physical.toLower();
+  return requireDatabase().changeCountOfKey(m_changeKey);
+}
 
 void Table::dropStaleRows() {
   // A detail's few rows are read again whole (rows of its client added

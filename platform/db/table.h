@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
@@ -107,6 +108,9 @@ private:
   bool m_filtered = true;
   DataSource* m_masterSource = nullptr;
   QString m_masterFields;
+  QStringList m_masterFieldList;
+  mutable std::vector<int> m_masterFieldIndex;  // the master's field of each, -1 not known yet
+  QString m_changeKey;  // the stored name in lower case
   QString m_detailFields;
   MasterLink m_link{*this};
 
