@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "bench/datamodule/fullfill.h"
+#include "bench/db/rawrow.h"
 #include "mainprogram/engine/datamodule/calcdriver.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
 #include "platform/db/filterexpr.h"
@@ -155,19 +156,7 @@ struct RawReader {
     for (sqlite3_stmt* s : linked) sqlite3_finalize(s);
     sqlite3_close(db);
   }
-  static qint64 readRow(sqlite3_stmt* s) {
-    qint64 sum = 0;
-    const int n = sqlite3_column_count(s);
-    for (int i = 0; i < n; ++i) {
-      switch (sqlite3_column_type(s, i)) {
-        case SQLITE_INTEGER: sum += sqlite3_column_int64(s, i); break;
-        case SQLITE_FLOAT: sum += static_cast<qint64>(sqlite3_column_double(s, i)); break;
-        case SQLITE_TEXT: sum += sqlite3_column_bytes(s, i) + *sqlite3_column_text(s, i); break;
-        default: break;
-      }
-    }
-    return sum;
-  }
+  static qint64 readRow(sqlite3_stmt* s) { return bench::readRawRow(s); }
   qint64 move(std::size_t pos) {
     qint64 sum = 0;
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/db/rawrow.h"
 #include "platform/db/database.h"
 #include "platform/db/datasource.h"
 #include "platform/db/table.h"
@@ -189,19 +190,8 @@ void BM_MoveClientRawSqlite(benchmark::State& state) {
     detail.push_back(
         prepare(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE ID = ? ORDER BY ID, rowid").arg(cols.join(","), detailName(i))));
   }
-  auto readRow = [](sqlite3_stmt* s) {
-    qint64 sum = 0;
-    const int n = sqlite3_column_count(s);
-    for (int k = 0; k < n; ++k) {
-      switch (sqlite3_column_type(s, k)) {
-        case SQLITE_INTEGER: sum += sqlite3_column_int64(s, k); break;
-        case SQLITE_FLOAT: sum += static_cast<qint64>(sqlite3_column_double(s, k)); break;
-        case SQLITE_TEXT: sum += sqlite3_column_bytes(s, k) + *sqlite3_column_text(s, k); break;
-        default: break;
-      }
-    }
-    return sum;
-  };
+  auto readRow = zelvo::bench::readRawRow;
+
   std::size_t pos = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
