@@ -104,23 +104,51 @@ void Database::checkExisting() {
     id = static_cast<int>(q.int64(0));
     q.finish();
   } catch (const DbError& e) {
+    if (e.kind() == DbError::Kind::Busy) throw inUse(e);
     throw DbError(QStringLiteral("%1 is geen database van dit programma: %2").arg(QDir::toNativeSeparators(m_path), e.message()),
-                  e.kind() == DbError::Kind::Busy ? DbError::Kind::Busy : DbError::Kind::NotADatabase);
+                  DbError::Kind::NotADatabase);
   }
   if (id != ApplicationId)
     throw DbError(QStringLiteral("%1 is geen database van dit programma: file is not a database of this program")
                       .arg(QDir::toNativeSeparators(m_path)),
                   DbError::Kind::NotADatabase);
+  // A damaged file whose header looks sound is refused before anything is
+  // written to it.
+  QString findings;
   try {
-    Statement q = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    Statement q = prepare(QStringLiteral("PRAGMA quick_check"));
     q.exec();
-    q.finish();
+    QStringList lines;
+    while (q.next()) lines << q.value(0).toString();
+    findings = lines.join(QLatin1Char('\n'));
   } catch (const DbError& e) {
-    throw DbError(QStringLiteral("%1 is beschadigd: %2").arg(QDir::toNativeSeparators(m_path), e.message()),
-                  e.kind() == DbError::Kind::Busy ? DbError::Kind::Busy : DbError::Kind::NotADatabase);
+    if (e.kind() == DbError::Kind::Busy) throw inUse(e);
+    findings = e.message();
   }
+  if (findings != QLatin1String("ok"))
+    throw DbError(QStringLiteral("De database %1 is beschadigd en wordt niet geopend. Zet een reservekopie terug of "
+                                 "laat de database herstellen.\n%2")
+                      .arg(QDir::toNativeSeparators(m_path), findings.left(500)),
+                  DbError::Kind::NotADatabase);
+  // Only now, on a sound file of ours: a file or folder that cannot be
+  // written is said at once, not at the first save.
+  const QFileInfo folder(QFileInfo(m_path).absolutePath());
+  if (sqlite3_db_readonly(m_handle, "main") == 1 || !QFileInfo(m_path).isWritable() || !folder.isWritable())
+    throw DbError(QStringLiteral("De database %1 kan alleen gelezen worden: Zelvo moet in het bestand en in de map %2 "
+                                 "kunnen schrijven. Vraag de beheerder om schrijfrechten.")
+                      .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(folder.filePath())),
+                  DbError::Kind::ReadOnly);
   rawExec("PRAGMA journal_mode=DELETE");
   rawExec("PRAGMA synchronous=FULL");
+}
+
+// A lock that another program keeps while this one opens: the file is in use,
+// which says nothing about whether it is one of ours.
+DbError Database::inUse(const DbError& cause) const {
+  return DbError(QStringLiteral("De database %1 is in gebruik door een ander programma of een andere gebruiker en kan nu "
+                                "niet geopend worden. Probeer het over enkele ogenblikken opnieuw. (%2)")
+                     .arg(QDir::toNativeSeparators(m_path), cause.message()),
+                 DbError::Kind::Busy);
 }
 
 DbError Database::errorFrom(int code, const QString& text) {

@@ -134,6 +134,7 @@ private:
   friend class Statement;
   void configureNew();
   void checkExisting();
+  DbError inUse(const DbError& cause) const;
   TableInfo readTableInfo(const QString& name);
   void rawExec(const char* sql);
   void beginRead() { ++m_readDepth; }

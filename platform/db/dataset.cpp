@@ -528,15 +528,32 @@ void DataSet::post() {
   const quint64 foreignBefore = db.foreignChanges();
   if (wrote) {
     // Its own transaction, or a part of the user's action that is running.
-    Transaction tx(db, QStringLiteral("Opslaan %1").arg(m_name));
-    if (inserting)
-      key = doInsert(m_record);
-    else
-      doUpdate(key, m_record, m_changed);
-    db.noteWrite();
-    tx.commit();
+    try {
+      Transaction tx(db, QStringLiteral("Opslaan %1").arg(m_name));
+      if (inserting)
+        key = doInsert(m_record);
+      else
+        doUpdate(key, m_record, m_changed);
+      db.noteWrite();
+      tx.commit();
+    } catch (const DbError& e) {
+      if (e.kind() != DbError::Kind::Conflict) throw;
+      // Nothing was written: the record is shown as it is stored now.
+      m_state = DataSetState::Browse;
+      if (m_pos >= 0 && m_pos < m_rows.size()) m_rows[m_pos] = QVector<QVariant>();
+      try {
+        makeCurrent();
+      } catch (const std::exception&) {
+        // The message below says what matters; the next move reads again.
+      }
+      notifyState();
+      throw;
+    }
   }
   m_state = DataSetState::Browse;
+  // From here the save is committed: whatever reading it back does, it is
+  // reported as saved (a failure to save would make the user save it twice).
+  try {
   db.touchRead();  // another workstation's commit since the keys were read?
   if (wrote && keysCurrent && db.foreignChanges() == foreignBefore && repositionAfterWrite(key, inserting, m_changed)) {
     m_keysVersion = m_rowsVersion = changeCount();
@@ -545,8 +562,29 @@ void DataSet::post() {
   } else {
     reloadAndPosition(key, m_pos);
   }
+  } catch (const std::exception&) {
+    shownAsWritten(key);
+  }
   notifyState();
   runEvent(afterPost);
+}
+
+// A committed row that could not be read back: shown with the values written,
+// and read again the next time it is shown.
+void DataSet::shownAsWritten(qint64 key) {
+  int pos = positionOf(key);
+  if (pos < 0) {
+    pos = qBound(0, m_pos < 0 ? 0 : m_pos, static_cast<int>(m_keys.size()));
+    m_keys.insert(pos, key);
+    m_rows.insert(pos, m_record);
+  } else {
+    m_rows[pos] = m_record;
+  }
+  m_pos = pos;
+  m_bof = m_eof = false;
+  m_keysVersion = m_rowsVersion = ~quint64(0);
+  m_changed.fill(false, m_storedCount);
+  m_modified = false;
 }
 
 void DataSet::cancel() {

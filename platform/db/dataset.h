@@ -185,6 +185,7 @@ protected:
   // bounded number of them.
   void noteFetched();
   bool rangeIsCurrent();
+  void shownAsWritten(qint64 key);
 
   QString m_name;
   QString m_databaseName;

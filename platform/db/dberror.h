@@ -19,6 +19,8 @@ public:
     FieldNotFound,  // a declared field or a named field is not in the table
     InvalidValue,   // a value refused by the field: too long, out of range, not convertible
     State,          // an operation the dataset's state does not allow
+    Conflict,       // another user changed the record since the edit began; nothing was written
+    ReadOnly,       // the file or its folder cannot be written
   };
 
   explicit DbError(const QString& message, Kind kind = Kind::General)

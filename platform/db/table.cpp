@@ -599,28 +599,46 @@ qint64 Table::doInsert(const QVector<QVariant>& values) {
   q.exec();
   const qint64 key = q.lastInsertId();
   q.finish();
+  // The auto-increment field is the row id: known at once, also when the
+  // row cannot be read back.
+  if (const TableInfo& info = db.tableInfo(m_physical); !info.autoIncColumn.isEmpty())
+    for (int i = 0; i < m_columns.size() && i < m_record.size(); ++i)
+      if (m_columns[i].compare(info.autoIncColumn, Qt::CaseInsensitive) == 0) m_record[i] = QVariant::fromValue<qlonglong>(key);
   return key;
 }
 
 void Table::doUpdate(qint64 key, const QVector<QVariant>& values, const QVector<bool>& changed) {
   checkCanModify();
   Database& db = requireDatabase();
-  QStringList sets;
-  QVariantList binds;
+  // The changed fields are written only where they still hold what they held
+  // when the edit began: another workstation's change to the same field is
+  // never overwritten (changes to other fields merge).
+  QStringList sets, checks;
+  QVariantList binds, expected;
   for (int i = 0; i < values.size(); ++i) {
     if (!changed.value(i)) continue;
-    sets << quoteIdentifier(m_columns[i]) + QLatin1String(" = ?");
+    const QString column = quoteIdentifier(m_columns[i]);
+    sets << column + QLatin1String(" = ?");
     binds << values[i];
+    checks << column + QLatin1String(" IS ?");
+    expected << (i < m_saved.size() ? m_saved[i] : QVariant());
   }
   if (sets.isEmpty()) return;
-  Statement& q = db.cached(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                               .arg(quoteIdentifier(m_physical), sets.join(QLatin1String(", "))));
+  Statement& q = db.cached(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? AND %3")
+                               .arg(quoteIdentifier(m_physical), sets.join(QLatin1String(", ")),
+                                    checks.join(QLatin1String(" AND "))));
   for (const QVariant& v : binds) q.addBindValue(v);
   q.addBindValue(key);
+  for (const QVariant& v : expected) q.addBindValue(v);
   q.exec();
   const int n = q.numRowsAffected();
   q.finish();
-  if (n == 0) throw DbError(QStringLiteral("%1: het record is intussen door een andere gebruiker verwijderd.").arg(name()));
+  if (n == 1) return;
+  if (!fetchRow(key))
+    throw DbError(QStringLiteral("%1: het record is intussen door een andere gebruiker verwijderd.").arg(name()));
+  throw DbError(QStringLiteral("Een andere gebruiker heeft dit record intussen gewijzigd. Uw wijziging is niet "
+                               "opgeslagen; de gegevens zoals ze nu zijn opgeslagen worden getoond."),
+                DbError::Kind::Conflict);
 }
 
 void Table::doDelete(qint64 key) {
