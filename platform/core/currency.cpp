@@ -85,7 +85,8 @@ bool Currency::tryParse(const QString& text, Currency& out) {
       frac = frac * 10 + (i < f.size() ? f[i].unicode() - '0' : 0);
     }
   }
-  // MaxEuros whole euros and 9999 ten-thousandths still fit in 64 bits.
+  // Only up to 5807 ten-thousandths fit beside MaxEuros whole euros.
+  if (frac > INT64_MAX - whole * Scale) return false;
   const std::int64_t raw = whole * Scale + frac;
   out = fromRaw(negative ? -raw : raw);
   return true;

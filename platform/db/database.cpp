@@ -1,5 +1,7 @@
 #include "platform/db/database.h"
 
+#include <exception>
+
 #include <sqlite3.h>
 
 #include <QDir>
@@ -482,8 +484,17 @@ void Database::rollbackTransaction() {
   ++m_foreignChanges;  // whatever was read during the action may be gone
   invalidateSchema();
   // Buffers of open datasets may hold rows that no longer exist.
+  // Every one is re-read even when one fails; the first failure is raised after.
   const QList<DataSet*> sets = m_dataSets;
-  for (DataSet* ds : sets) ds->rereadAfterRollback();
+  std::exception_ptr failure;
+  for (DataSet* ds : sets) {
+    try {
+      ds->rereadAfterRollback();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void Database::attach(DataSet* dataSet) {

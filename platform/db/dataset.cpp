@@ -139,7 +139,15 @@ void DataSet::open() {
   m_pos = -1;
   m_bof = m_eof = true;
   m_modified = false;
-  doOpen();  // throws before the state changes
+  try {
+    doOpen();  // throws before the state changes
+  } catch (...) {
+    // A dataset that did not open holds no database it is not attached to: the
+    // session may close that one (a new folder for the alias), and the next
+    // open finds the alias's database again.
+    if (!m_databaseName.isEmpty()) m_database = nullptr;
+    throw;
+  }
   db.attach(this);
   m_state = DataSetState::Browse;
   m_pos = m_keys.isEmpty() ? -1 : 0;
@@ -170,15 +178,22 @@ void DataSet::close() {
   runEvent(afterClose);
 }
 
-void DataSet::databaseGone() {
-  doClose();  // prepared statements go before their connection
+void DataSet::databaseGone() noexcept {
+  // Runs while the database closes: nothing is read, nothing may escape.
+  try {
+    doClose();  // prepared statements go before their connection
+  } catch (...) {
+  }
   m_state = DataSetState::Inactive;
   m_keys.clear();
   m_rows.clear();
   m_fields.clear();
   m_pos = -1;
   m_database = nullptr;
-  notifyState();
+  try {
+    notifyState();
+  } catch (...) {
+  }
 }
 
 // ---- rows and the current record ---------------------------------------

@@ -129,7 +129,7 @@ public:
   // Used by fields and the database.
   QVariant fieldValue(const Field& field) const;
   void setFieldValue(Field& field, const QVariant& storage);
-  void databaseGone();
+  void databaseGone() noexcept;
   void rereadAfterRollback();
 
 protected:

@@ -26,6 +26,7 @@ TEST(Conversions, AmountTextTakesOnlyAsciiDigitsAndStaysInRange) {
       {"922.337.203.685.477,5807", true, INT64_MAX},
       {"-922337203685477,5807", true, -INT64_MAX},
       {"922337203685478", false, 0},   // one euro beyond the range
+      {"922.337.203.685.477,5808", false, 0},  // one ten-thousandth beyond it
       {"\xef\xbc\x91,\xef\xbc\x95", false, 0},  // full-width digits
       {"1,\xd9\xa5", false, 0},        // an Arabic-Indic five as decimal
       {"\xd9\xa1\xd9\xa2", false, 0},

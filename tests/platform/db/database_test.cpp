@@ -5,6 +5,7 @@
 #include <QFile>
 #include <sqlite3.h>
 
+#include "platform/db/datasource.h"
 #include "platform/db/query.h"
 #include "platform/db/registryaliasstore.h"
 #include "platform/db/session.h"
@@ -271,4 +272,82 @@ TEST_F(DbTest, LockHeldByAnotherUserGivesTheBusyMessage) {
   t.post();
   EXPECT_EQ(t.fieldByName("ID").asInteger(), 7);
   EXPECT_EQ(t.recordCount(), 2);
+}
+
+// The folder of an alias changes (the user points at another one) after a
+// table failed to open: the old database closes, and the table neither keeps
+// it nor touches it again.
+TEST(Closing, ATableWhoseOpenFailedKeepsNoDatabase) {
+  Session& s = Session::instance();
+  s.setAliasStore(std::make_unique<MemoryAliasStore>());
+  const QString first = zelvo::test::freshDir("eerste"), second = zelvo::test::freshDir("tweede");
+  s.createAlias("ZELVO11", first);
+  s.createDatabase("ZELVO11").createTables({childrenDef()});  // no client table here
+  s.closeDatabase("ZELVO11");
+  Database(Database::fileInFolder(second), Database::OpenMode::Create).createTables(allDefs());
+  {
+    Table t("Tbl_BelPlichtige");
+    t.setDatabaseName("ZELVO11");
+    t.setTableDef(clientsDef());
+    EXPECT_THROW(t.open(), DbError);
+    EXPECT_EQ(t.database(), nullptr);
+    s.createAlias("ZELVO11", second);  // closes the first database
+    t.open();
+    EXPECT_TRUE(t.active());
+    EXPECT_EQ(t.database()->filePath(), Database::fileInFolder(second));
+    // A screen that fails while the open table is closed with its database.
+    struct FailingScreen : DataLink {
+      void stateChanged(DataSet&) override { throw std::runtime_error("scherm mislukt"); }
+    } screen;
+    DataSource source("DtSrc_BelPlichtige", &t);
+    source.addLink(&screen);
+    EXPECT_NO_THROW(s.closeDatabase("ZELVO11"));
+    EXPECT_FALSE(t.active());
+    EXPECT_EQ(t.database(), nullptr);
+    source.removeLink(&screen);
+  }
+  s.closeAll();
+  s.setAliasStore(nullptr);
+}
+
+// Leaving a transaction that was not committed rolls it back and re-reads the
+// open tables; when that re-read fails the failure stays inside, because it
+// happens in a destructor.
+TEST_F(DbTest, ARereadThatFailsAfterAnUncommittedTransactionDoesNotEscape) {
+  Table clients("Tbl_BelPlichtige"), totals("Tbl_TotArbeid");
+  clients.setDatabase(db.get());
+  clients.setTableDef(clientsDef());
+  totals.setDatabase(db.get());
+  totals.setTableDef(totalsDef());
+  // A screen that fails to show the record read again.
+  struct FailingScreen : DataLink {
+    bool fail = false;
+    void recordChanged(DataSet&, Field*) override {
+      if (fail) throw std::runtime_error("scherm mislukt");
+    }
+  } screen;
+  bool& fail = screen.fail;
+  DataSource source("DtSrc_BelPlichtige", &clients);
+  source.addLink(&screen);
+  clients.open();
+  totals.open();
+  clients.append();
+  clients.fieldByName("ZOEKNAAM").setAsString("Jansen");
+  clients.post();
+  EXPECT_NO_THROW({
+    Transaction tx(*db, "Wijzigen");
+    totals.append();
+    totals.fieldByName("ID").setAsInteger(1);
+    totals.post();
+    clients.edit();
+    clients.fieldByName("ZOEKNAAM").setAsString("Pietersen");
+    clients.post();
+    fail = true;
+  });
+  fail = false;
+  // Both rolled back; the table whose re-read failed reads again when it moves.
+  clients.first();
+  EXPECT_EQ(clients.fieldByName("ZOEKNAAM").asString(), "Jansen");
+  totals.refresh();
+  EXPECT_TRUE(totals.isEmpty());
 }
