@@ -26,6 +26,7 @@ public:
   void PostTabellen() override { module_.PostTabellen(); }
   void PostAndCloseTables() override { module_.PostAndCloseTables(); }
   void ToonOnbevestigdeAangiften() override { shell::ToonOnbevestigdeAangiften(module_); }
+  TDataModule1* dataModule() override { return &module_; }
 
 private:
   TDataModule1 module_;

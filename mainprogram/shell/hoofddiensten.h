@@ -10,6 +10,10 @@
 
 class QWidget;
 
+namespace zelvo {
+class TDataModule1;
+}
+
 namespace zelvo::shell {
 
 // The part of the data module that the main window's life needs.
@@ -20,6 +24,8 @@ public:
   virtual void PostAndCloseTables() = 0;
   // The first show's warning on filings sent but not confirmed.
   virtual void ToonOnbevestigdeAangiften() {}
+  // The data module the pages bind to; none for a stand-in.
+  virtual TDataModule1* dataModule() { return nullptr; }
 };
 
 struct HoofdDiensten {

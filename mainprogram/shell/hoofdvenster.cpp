@@ -49,6 +49,11 @@ TFrm_Hoofd::TFrm_Hoofd(HoofdDiensten diensten, QWidget* splash, QWidget* parent)
 
 TFrm_Hoofd::~TFrm_Hoofd() {
   if (waitCursor_) QApplication::restoreOverrideCursor();
+  // The pages go while the window is still whole: a control that loses the
+  // focus on the way out runs its handlers on this window.
+  klantVolger_.reset();
+  delete PageControl1;
+  PageControl1 = nullptr;
 }
 
 void TFrm_Hoofd::FormCreate() {
@@ -123,7 +128,7 @@ void TFrm_Hoofd::FormShow() {
   if (splash_) delete splash_.data();
 
   PageControl1->setCurrentIndex(0);
-  Belastigplichtige1->setChecked(true);
+  KiesBelastingplichtige();
 
   StatusBar_Belpl->setPanelText(3, versieTekst());
 

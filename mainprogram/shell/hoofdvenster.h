@@ -5,25 +5,41 @@
 // how it closes.
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QHash>
+#include <QList>
 #include <QMargins>
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <memory>
 
+#include "mainprogram/engine/datamodule/clientscreen.h"
 #include "mainprogram/shell/common/menulook.h"
 #include "mainprogram/shell/hoofddiensten.h"
 
 class QAction;
+class QLabel;
 class QMenu;
+class QPainter;
+class QProgressBar;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+
+namespace zelvo {
+class TDataModule1;
+namespace db {
+class DataLink;
+}
+}
 
 namespace zelvo::shell {
 
 class StatusPanelBar;
 
-class TFrm_Hoofd : public QMainWindow {
+class TDBGrid;
+
+class TFrm_Hoofd : public QMainWindow, public ClientScreen {
   Q_OBJECT
 public:
   // Builds the window and runs its creation steps. `splash` is freed at the
@@ -31,8 +47,46 @@ public:
   explicit TFrm_Hoofd(HoofdDiensten diensten, QWidget* splash = nullptr, QWidget* parent = nullptr);
   ~TFrm_Hoofd() override;
 
-  // Made after this window; the close posts and closes its tables.
-  void setGegevensmodule(Gegevensmodule* module) { gegevens_ = module; }
+  // Made after this window; the close posts and closes its tables. The
+  // pages bind to its data sources and the module reaches the window through
+  // ClientScreen; null unbinds them.
+  void setGegevensmodule(Gegevensmodule* module);
+  TDataModule1* dataModule() const { return dataModule_; }
+
+  // ---- the current person ---------------------------------------------------
+  // 1 taxpayer, 2 partner; another value throws "Ongeldige waarde voor Bel_Aangever".
+  int Bel_Aangever() const { return belAangever_; }
+  void setBel_Aangever(int person);
+  void KiesBelastingplichtige();
+  void KiesPartner();
+  // The name of a status code; empty when unknown.
+  QString GetStatusNaam(int code) override;
+  // Recounts the four premium-day labels and gives the C-return warnings.
+  void ToonPremiedagen();
+  // A zero-days box was clicked: its two dates are cleared and posted.
+  void NulDagenClick(int person, bool aow);
+
+  // ---- ClientScreen ------------------------------------------------------------
+  void NoEmptyRecordKinderen() override;
+  void ShowPartnerColumn(bool visible) override;
+  int CurrentPerson() const override { return belAangever_; }
+  void FocusZoeknaam() override;
+  void FocusGezamenlijkeHuishouding() override;
+  void EnableAlleenstaandeOuderenEdit(int person, bool enabled) override;
+  bool OverlijdensdatumBelplActief() const override;
+  void EnablePartnerButton(bool enabled) override;
+  void SwitchToTaxpayer() override;
+  void SetGeboorteDatumBpl(DateTime date) override;
+  void SetGeboorteDatumPar(DateTime date) override;
+  void SetAangifteDatumBpl(DateTime date) override;
+  void SetAangifteDatumPar(DateTime date) override;
+  void ShowIDDocStatus(int person, const QString& text) override;
+  void ShowTableState(const QString& statusBar, const QString& stateText) override;
+  void FirstChildColumn() override;
+  void SetChildProgress(int position, int maximum) override;
+  void ShowChildAgeCount(const QString& label, const QString& text) override;
+  int ActivePage() const override;
+  void RepaintStatusBar(const QString& statusBar) override;
 
   // The form's events, in the order the framework raises them.
   void FormCreate();
@@ -87,6 +141,9 @@ public:
   QAction* LaptopMenuItem = nullptr;
   QMenu* Wissel1 = nullptr;
   QAction* Belastigplichtige1 = nullptr;
+  QAction* Partner1 = nullptr;
+  TDBGrid* DBGrid_Kinderen = nullptr;
+  QProgressBar* ProgressBar_Kinderen = nullptr;
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -97,6 +154,23 @@ private:
   void bouwVenster();
   void bouwPaginas();
   void bouwMenu();
+  // The toolbar's buttons, the pages' contents and the person menu items
+  // (hoofdvenster_paginas.cpp); the page logic (hoofdvenster_scherm.cpp).
+  void bouwWerkbalk();
+  void bouwPaginaInhoud();
+  void bouwKinderPagina(QWidget* pagina);
+  void bouwPremiePagina(QWidget* panel);
+  void bouwVragenPagina(QWidget* panel);
+  void koppelPaginas(TDataModule1* module);
+  void verbindPremieVelden();
+  void tekenStatusPanel(int bar, int panel, QPainter* painter, const QRect& rect);
+  void schikKinderPagina();
+  void toonLeeftijd(QLabel* label, DateTime datum, int person);
+  void toepassenPersoonKleuren();
+  // A widget of the window by its component name (looked up once).
+  QWidget* kind(const QString& naam) const;
+  QWidget* kind(const char* naam) const { return kind(QLatin1String(naam)); }
+  QLabel* label(const QString& naam) const;
   void toepassenTabMaten();
   void bewaarGeometrie();
   QMargins frameMarges() const;
@@ -107,6 +181,12 @@ private:
   HoofdDiensten diensten_;
   QPointer<QWidget> splash_;
   Gegevensmodule* gegevens_ = nullptr;
+  TDataModule1* dataModule_ = nullptr;
+  int belAangever_ = 1;
+  QHash<QString, QWidget*> namen_;
+  std::shared_ptr<db::DataLink> klantVolger_;  // repaints the person panels on another client
+  QList<QWidget*> partnerKolom_;
+  int partnerKolomZichtbaar_ = -1;  // not yet set
   int tabHeight_ = 30;
   int tabWidth_ = 0;
   bool showStarted_ = false;

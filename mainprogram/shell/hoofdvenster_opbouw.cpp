@@ -58,17 +58,11 @@ void TFrm_Hoofd::bouwVenster() {
   ToolBar1->setIconSize(QSize(32, 32));
   addToolBar(Qt::TopToolBarArea, ToolBar1);
 
-  SpeedButton10 = new QToolButton(ToolBar1);
-  SpeedButton10->setObjectName(QStringLiteral("SpeedButton10"));
-  SpeedButton10->setToolTip(QStringLiteral("Afsluiten programma"));
-  SpeedButton10->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  SpeedButton10->setAutoRaise(true);
-  SpeedButton10->setFixedSize(40, 40);
-  ToolBar1->addWidget(SpeedButton10);
-  connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
+  bouwWerkbalk();
 
   bouwPaginas();
   bouwMenu();
+  bouwPaginaInhoud();
 }
 
 void TFrm_Hoofd::bouwPaginas() {

@@ -377,6 +377,14 @@ TEST_F(Hoofdvenster, MenusInTheirOwnColours) {
   EXPECT_EQ(k.icoonAchtergrond, QColor(0x00, 0x80, 0xC0));  // $C08000
   EXPECT_EQ(k.selectie, QColor(0xAA, 0xE3, 0xFF));          // $FFE3AA
   EXPECT_EQ(k.vinkje, QColor(0xFF, 0x80, 0x00));            // $0080FF
+  // The first show makes the taxpayer the current person: the band behind the
+  // icons and the item under the mouse take the taxpayer's colours.
+  auto* look = venster.findChild<MenuLook*>();
+  ASSERT_NE(look, nullptr);
+  const MenuKleuren nu = look->kleuren();
+  EXPECT_EQ(nu.icoonAchtergrond, QColor(0xFF, 0x00, 0x00));  // $0000FF
+  EXPECT_EQ(nu.selectie, QColor(0xFF, 0xCE, 0xCE));          // 13553407
+  EXPECT_EQ(nu.balk, k.balk);
 
   // The bar beyond its last item.
   QMenuBar* bar = venster.menuBar();
@@ -402,8 +410,8 @@ TEST_F(Hoofdvenster, MenusInTheirOwnColours) {
   menu->hide();
   const QRect groot = menu->actionGeometry(venster.Menu_Grootscherm);
   const QRect middel = menu->actionGeometry(venster.Menu_Middelgroot);
-  EXPECT_EQ(beeld.pixelColor(groot.left() + 1, groot.bottom() - 1), k.icoonAchtergrond);
-  EXPECT_EQ(beeld.pixelColor(middel.right() - 2, middel.center().y()), k.selectie);
+  EXPECT_EQ(beeld.pixelColor(groot.left() + 1, groot.bottom() - 1), nu.icoonAchtergrond);
+  EXPECT_EQ(beeld.pixelColor(middel.right() - 2, middel.center().y()), nu.selectie);
   EXPECT_GT(oranje(beeld.copy(groot)), 4);
   EXPECT_EQ(oranje(beeld.copy(middel)), 0);
 }

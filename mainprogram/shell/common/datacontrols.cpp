@@ -26,8 +26,7 @@ bool editing(const db::DataSet& ds) {
 
 db::DataSet* controlDataSet(const QWidget* control) {
   if (auto* grid = qobject_cast<const TDBGrid*>(control)) return grid->dataSet();
-  if (auto* edit = qobject_cast<const TDBEdit*>(control)) return edit->dataSet();
-  if (auto* memo = qobject_cast<const TDBMemo*>(control)) return memo->dataSet();
+  if (auto* bound = dynamic_cast<const FieldControl*>(control)) return bound->dataSet();
   return nullptr;
 }
 

@@ -12,7 +12,7 @@ class DataSet;
 
 namespace zelvo::shell {
 
-// The dataset a data grid, data-aware edit or memo is bound to; null for any
+// The dataset a data-aware control is bound to; null for any
 // other control.
 db::DataSet* controlDataSet(const QWidget* control);
 
@@ -28,9 +28,9 @@ void NoEmptyRecord(QWidget* control);
 // "Fout DelGridCell" + LF + the message, then a silent abort.
 void DelGridCell(QWidget* control);
 
-// For a data grid, data-aware edit or memo: puts the dataset into edit when it
-// is not editing; with `post` posts it and writes it to disk; refreshes it and
-// returns its component name. Failure: the warning "Fout: " + LF + the
+// For a data grid, data-aware edit, memo, lookup box or check box: puts the
+// dataset into edit when it is not editing; with `post` posts it and writes it
+// to disk; refreshes it and returns its component name. Failure: the warning "Fout: " + LF + the
 // message, and an empty name; the caller goes on.
 QString PostControlDataSet(QWidget* control, bool post);
 

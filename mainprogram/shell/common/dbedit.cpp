@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QValidator>
 
 #include "mainprogram/shell/common/inputexception.h"
 #include "platform/db/dataset.h"
@@ -10,8 +11,20 @@
 
 namespace zelvo::shell {
 
-TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent) {
+// Refuses a text longer than the limit instead of cutting it, as a maximum
+// length would on a paste.
+class TDBEdit::LengthLimit : public QValidator {
+public:
+  explicit LengthLimit(QObject* parent) : QValidator(parent) {}
+  State validate(QString& input, int&) const override {
+    return limit > 0 && input.size() > limit ? Invalid : Acceptable;
+  }
+  int limit = 0;
+};
+
+TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), limit_(new LengthLimit(this)) {
   setProperty("dataAware", true);
+  setValidator(limit_);
   connect(this, &QLineEdit::textEdited, this, &TDBEdit::textWasEdited);
 }
 
@@ -21,12 +34,20 @@ void TDBEdit::showField() {
   // Until it is bound the edit keeps its own text, as a plain edit.
   if (!link_.bound()) return;
   const db::Field* f = field();
-  int maxLength = 32767;
-  if (f && f->type() == db::FieldType::String && f->size() > 0) maxLength = f->size();
-  setMaxLength(maxLength);
-  setText(!f ? QString() : focused_ ? f->editText() : f->displayText());
+  int limit = maxTekens_;
+  if (limit <= 0 && f && f->type() == db::FieldType::String && f->size() > 0) limit = f->size();
+  limit_->limit = limit;
+  // An unchanged text is not set again (which would repaint the edit and put
+  // its caret at the end) when another record shows the same value.
+  const QString tekst = !f ? QString() : focused_ ? f->editText() : f->displayText();
+  if (tekst != text()) setText(tekst);
   setModified(false);
   setReadOnly(!link_.canModify());
+}
+
+void TDBEdit::setMaxTekens(int count) {
+  maxTekens_ = count;
+  showField();
 }
 
 void TDBEdit::editingChanged() {

@@ -6,6 +6,10 @@
 // to the field when the edit loses the focus or when the dataset posts or
 // leaves the record; a value the field refuses stays in the edit for
 // correction.
+//
+// The typing limit is the field's size unless one is set; input past it
+// (typed or pasted) is refused whole, never cut. A limit above the field's
+// size lets the field refuse the longer text with its own message.
 #include <QLineEdit>
 
 #include "mainprogram/shell/common/fieldlink.h"
@@ -18,18 +22,15 @@ class Field;
 
 namespace zelvo::shell {
 
-class TDBEdit : public QLineEdit, private FieldLink::Control {
+class TDBEdit : public QLineEdit, public FieldControl {
   Q_OBJECT
 public:
   explicit TDBEdit(QWidget* parent = nullptr);
   ~TDBEdit() override;
 
-  void setDataSource(db::DataSource* source) { link_.setDataSource(source); }
-  db::DataSource* dataSource() const { return link_.dataSource(); }
-  void setDataField(const QString& fieldName) { link_.setFieldName(fieldName); }
-  const QString& dataField() const { return link_.fieldName(); }
-  db::DataSet* dataSet() const { return link_.dataSet(); }
-  db::Field* field() const { return link_.field(); }
+  // The most characters the edit takes; 0: the field's size.
+  void setMaxTekens(int count);
+  int maxTekens() const { return maxTekens_; }
 
   // Writes a changed text to the field. When the field refuses it the text
   // stays and the failure is raised (ConversionError for a text that does
@@ -49,7 +50,9 @@ private:
   void writePendingInput() override { updateRecord(); }
   void textWasEdited(const QString& text);
 
-  FieldLink link_{*this};
+  class LengthLimit;
+  LengthLimit* limit_ = nullptr;
+  int maxTekens_ = 0;
   bool focused_ = false;
 };
 

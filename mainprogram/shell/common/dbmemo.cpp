@@ -20,9 +20,14 @@ TDBMemo::~TDBMemo() = default;
 void TDBMemo::showField() {
   if (!link_.bound()) return;
   const db::Field* f = field();
-  loading_ = true;
-  setPlainText(f ? f->asString() : QString());
-  loading_ = false;
+  // An unchanged text is left alone: setting it again lays the whole
+  // document out anew, on every move to another client.
+  const QString tekst = f ? f->asString() : QString();
+  if (tekst != toPlainText()) {
+    loading_ = true;
+    setPlainText(tekst);
+    loading_ = false;
+  }
   setReadOnly(!link_.canModify());
 }
 

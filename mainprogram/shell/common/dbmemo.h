@@ -9,18 +9,11 @@
 
 namespace zelvo::shell {
 
-class TDBMemo : public QPlainTextEdit, private FieldLink::Control {
+class TDBMemo : public QPlainTextEdit, public FieldControl {
   Q_OBJECT
 public:
   explicit TDBMemo(QWidget* parent = nullptr);
   ~TDBMemo() override;
-
-  void setDataSource(db::DataSource* source) { link_.setDataSource(source); }
-  db::DataSource* dataSource() const { return link_.dataSource(); }
-  void setDataField(const QString& fieldName) { link_.setFieldName(fieldName); }
-  const QString& dataField() const { return link_.fieldName(); }
-  db::DataSet* dataSet() const { return link_.dataSet(); }
-  db::Field* field() const { return link_.field(); }
 
   // As TDBEdit's.
   void updateRecord();
@@ -36,7 +29,6 @@ private:
   void writePendingInput() override { updateRecord(); }
   void textWasChanged();
 
-  FieldLink link_{*this};
   bool loading_ = false;
 };
 

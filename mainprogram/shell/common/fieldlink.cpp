@@ -17,6 +17,7 @@ void FieldLink::setDataSource(db::DataSource* source) {
   if (source == source_) return;
   if (source_) source_->removeLink(this);
   source_ = source;
+  field_ = nullptr;
   if (source_) source_->addLink(this);
   modified_ = false;
   wasActive_ = dataSet() && dataSet()->active();
@@ -26,6 +27,7 @@ void FieldLink::setDataSource(db::DataSource* source) {
 
 void FieldLink::setFieldName(const QString& name) {
   fieldName_ = name;
+  field_ = nullptr;
   modified_ = false;
   control_.editingChanged();
   control_.showField();
@@ -36,7 +38,8 @@ db::DataSet* FieldLink::dataSet() const { return source_ ? source_->dataSet() : 
 db::Field* FieldLink::field() const {
   db::DataSet* ds = dataSet();
   if (!ds || !ds->active() || fieldName_.isEmpty()) return nullptr;
-  return ds->findField(fieldName_);
+  if (!field_) field_ = ds->findField(fieldName_);
+  return field_;
 }
 
 bool FieldLink::editing() const {
@@ -56,6 +59,7 @@ bool FieldLink::edit() {
 }
 
 void FieldLink::stateChanged(db::DataSet& ds) {
+  field_ = nullptr;
   control_.editingChanged();
   // Opened or closed: the fields are new or gone.
   if (ds.active() != wasActive_) {
@@ -77,6 +81,7 @@ void FieldLink::updateData(db::DataSet&) {
 
 void FieldLink::dataSourceGone(db::DataSource&) {
   source_ = nullptr;
+  field_ = nullptr;
   modified_ = false;
   control_.editingChanged();
   control_.showField();
@@ -85,10 +90,13 @@ void FieldLink::dataSourceGone(db::DataSource&) {
 void writeFieldText(db::Field& field, const QString& text) {
   // Conversion first, so that a text that is no number or date is told apart
   // from a value that converts but is refused.
+  // A text that is too long for a text field is not a conversion failure: it
+  // is refused with its message and the field keeps its value.
+  const bool tekstVeld = field.type() == db::FieldType::String || field.type() == db::FieldType::Memo;
   try {
     (void)field.toStorage(text.isEmpty() ? QVariant() : QVariant(text));
   } catch (const db::DbError& e) {
-    if (e.kind() == db::DbError::Kind::InvalidValue) throw ConversionError(e.message());
+    if (e.kind() == db::DbError::Kind::InvalidValue && !tekstVeld) throw ConversionError(e.message());
     throw;
   }
   field.setAsString(text);

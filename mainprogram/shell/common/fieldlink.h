@@ -35,8 +35,9 @@ public:
   const QString& fieldName() const { return fieldName_; }
 
   db::DataSet* dataSet() const;
-  // The field, looked up by name each time: the fields are rebuilt whenever
-  // the dataset is opened again. Null while the dataset is closed.
+  // The field, looked up by name once while the dataset stays in one state:
+  // the fields are rebuilt whenever the dataset is opened again, and every
+  // opening and closing changes its state. Null while the dataset is closed.
   db::Field* field() const;
   bool bound() const { return source_ != nullptr; }
   bool editing() const;
@@ -69,6 +70,28 @@ private:
   QString fieldName_;
   bool modified_ = false;
   bool wasActive_ = false;
+  mutable db::Field* field_ = nullptr;  // found by name; forgotten on every state change
+};
+
+// What every control bound to one field has: its link and the binding's
+// accessors. The control says what its face does when the link calls
+// (FieldLink::Control).
+class FieldControl : public FieldLink::Control {
+public:
+  void setDataSource(db::DataSource* source) { link_.setDataSource(source); }
+  db::DataSource* dataSource() const { return link_.dataSource(); }
+  void setDataField(const QString& fieldName) { link_.setFieldName(fieldName); }
+  const QString& dataField() const { return link_.fieldName(); }
+  db::DataSet* dataSet() const { return link_.dataSet(); }
+  db::Field* field() const { return link_.field(); }
+
+protected:
+  FieldControl() : link_(*this) {}
+  ~FieldControl() override = default;
+  FieldControl(const FieldControl&) = delete;
+  FieldControl& operator=(const FieldControl&) = delete;
+
+  FieldLink link_;
 };
 
 // Writes a typed text to a field. A text that does not convert to the field's

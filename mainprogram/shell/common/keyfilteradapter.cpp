@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "mainprogram/shell/common/dbgrid.h"
 
@@ -42,6 +44,13 @@ KeyFilterAdapter* KeyFilterAdapter::install(QLineEdit* edit, KeyFilterFunction f
   return adapter;
 }
 
+KeyFilterAdapter* KeyFilterAdapter::install(QPlainTextEdit* memo, KeyFilterKind kind) {
+  if (!memo) return nullptr;
+  auto* adapter = new KeyFilterAdapter(memo, keyFilter(kind));
+  memo->installEventFilter(adapter);
+  return adapter;
+}
+
 KeyFilterAdapter* KeyFilterAdapter::install(TDBGrid* grid, KeyFilterKind kind) {
   return install(grid, keyFilter(kind));
 }
@@ -60,6 +69,8 @@ KeyContext KeyFilterAdapter::contextOf(QObject* watched) const {
   KeyContext context;
   if (auto* edit = qobject_cast<QLineEdit*>(watched))
     context.caretPosition = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+  else if (auto* memo = qobject_cast<QPlainTextEdit*>(watched))
+    context.caretPosition = memo->textCursor().selectionStart();
   if (grid_) {
     context.column = grid_->selectedIndex();
     // The adapter watches only the grid and the editors it opened.

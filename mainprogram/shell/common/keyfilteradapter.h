@@ -11,6 +11,7 @@
 #include "mainprogram/engine/base/keyfilters.h"
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace zelvo::shell {
 
@@ -46,6 +47,8 @@ public:
   // Filters the keys typed into the edit; the adapter belongs to the edit.
   static KeyFilterAdapter* install(QLineEdit* edit, KeyFilterKind kind);
   static KeyFilterAdapter* install(QLineEdit* edit, KeyFilterFunction filter);
+  // The same for a multi-line edit (a memo).
+  static KeyFilterAdapter* install(QPlainTextEdit* memo, KeyFilterKind kind);
   // Filters the keys typed into the grid and into each in-place editor it
   // opens (the column tells the filter which cell is typed in).
   static KeyFilterAdapter* install(TDBGrid* grid, KeyFilterKind kind);

@@ -99,6 +99,8 @@ void ApplyMenuLook(QWidget* root, const MenuKleuren& kleuren) {
   if (!look) {
     look = new MenuLook(kleuren);
     look->setParent(root);
+  } else {
+    look->setKleuren(kleuren);
   }
   for (QMenuBar* bar : root->findChildren<QMenuBar*>()) {
     bar->setStyle(look);

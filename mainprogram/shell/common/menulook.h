@@ -21,6 +21,7 @@ class MenuLook : public QProxyStyle {
 public:
   explicit MenuLook(const MenuKleuren& kleuren);
   const MenuKleuren& kleuren() const { return kleuren_; }
+  void setKleuren(const MenuKleuren& kleuren) { kleuren_ = kleuren; }
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget = nullptr) const override;
@@ -32,7 +33,8 @@ private:
 };
 
 // Gives the menu bar and every menu below `root` (the main window) the look;
-// the look belongs to `root`. Menus made later get it by a second call.
+// the look belongs to `root`. Menus made later get it by a second call, and a
+// second call with other colours repaints the menus in those.
 void ApplyMenuLook(QWidget* root, const MenuKleuren& kleuren);
 
 }  // namespace zelvo::shell
