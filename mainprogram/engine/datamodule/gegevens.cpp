@@ -178,23 +178,7 @@ void TDataModule1::linkToClient(db::Table& table, const QString& indexName) {
   table.setMasterFields(QString::fromLatin1(tables::kMasterFields));
 }
 
-void TDataModule1::FillTotalsRecord(db::Table& table, int clientId) {
-  try {
-    table.setIndexName(QStringLiteral("INDEX_Totalen"));
-    if (!table.active()) table.open();
-    if (!table.findKey({clientId})) {
-      table.append();
-      table.fieldByName(QStringLiteral("ID")).setAsInteger(clientId);
-      table.post();
-      table.flushBuffers();
-      table.refresh();
-    }
-  } catch (const std::exception&) {
-    if (editing(&table)) table.cancel();
-    ui::dialogs().error(QStringLiteral("Fout: Fill ") + QLatin1Char('\n') +
-                        ui::exceptionText(std::current_exception()));
-  }
-}
+void TDataModule1::FillTotalsRecord(db::Table& table, int clientId) { zelvo::FillTotalsRecord(table, clientId); }
 
 void TDataModule1::PostTabellen() {
   try {

@@ -3,6 +3,8 @@
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
 #include "platform/db/table.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 
 namespace zelvo {
 
@@ -14,6 +16,24 @@ void SetDataModuleAliases(const QList<db::DataSet*>& components) {
 }
 
 void SetDataModuleAliases(TDataModule1& dataModule) { SetDataModuleAliases(dataModule.Components()); }
+
+void FillTotalsRecord(db::Table& table, int clientId) {
+  try {
+    table.setIndexName(QStringLiteral("INDEX_Totalen"));
+    if (!table.active()) table.open();
+    if (!table.findKey({clientId})) {
+      table.append();
+      table.fieldByName(QStringLiteral("ID")).setAsInteger(clientId);
+      table.post();
+      table.flushBuffers();
+      table.refresh();
+    }
+  } catch (const std::exception&) {
+    if (table.state() == db::DataSetState::Edit || table.state() == db::DataSetState::Insert) table.cancel();
+    ui::dialogs().error(QStringLiteral("Fout: Fill ") + QLatin1Char('\n') +
+                        ui::exceptionText(std::current_exception()));
+  }
+}
 
 std::unique_ptr<db::Query> OpenQuery(const QString& sql, const QString& alias, const QVariantList& values) {
   auto query = std::make_unique<db::Query>();

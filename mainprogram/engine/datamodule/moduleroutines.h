@@ -8,6 +8,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/query.h"
+#include "platform/db/table.h"
 
 namespace zelvo {
 
@@ -17,6 +18,11 @@ class TDataModule1;
 // "ZELVO11".
 void SetDataModuleAliases(const QList<db::DataSet*>& components);
 void SetDataModuleAliases(TDataModule1& dataModule);
+
+// Makes sure a one-record-per-client table holds the client's record (every
+// data module of the program shares it). A failure shows "Fout: Fill" with the
+// message and returns normally.
+void FillTotalsRecord(db::Table& table, int clientId);
 
 // A query on the alias with the one SQL text, opened; the caller owns it.
 // When opening fails the query is freed and the failure raised again. Values

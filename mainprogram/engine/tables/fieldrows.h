@@ -78,6 +78,11 @@ db::TableDef bBerekendTable();
 db::TableDef pBerekendTable();
 db::TableDef pgaBUitgavenAlgTable();
 
+// Income-provision expenses: the lines and the per-category totals.
+db::TableDef uivTable();
+db::TableDef totUivTable();
+db::TableDef pTotUivTable();
+
 // Final totals of taxpayer and partner.
 db::TableDef bTotalenTable();
 db::TableDef pTotalenTable();

@@ -78,7 +78,8 @@ QList<db::TableDef> buildAll() {
       pBerekendTable(),    bTotalenTable(),      pTotalenTable(),   totWinstTable(),
       pTotWinstTable(),    bezittingenTable(),   biljetTable(),     inspectiesTable(),
       consulentTable(),    consulentenTable(),   mailboxTable(),    statuscodesTable(),
-      landcodesTable(),    uitstellijstTable(),
+      landcodesTable(),    uitstellijstTable(), uivTable(),      totUivTable(),
+      pTotUivTable(),
   };
   addReturnFormColumns(all);
   return all;
