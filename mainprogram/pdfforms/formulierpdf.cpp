@@ -84,6 +84,10 @@ void MaakFormulierPdf(const QString& pad, const QString& titel, int paginas, con
         const double labelWidth = columnWidth * 0.55;
         content += "BT /Helv 7 Tf " + std::to_string(int(x)) + " " + std::to_string(int(y + 3)) + " Td " +
                    literal(v.label.left(twoColumns ? 40 : 80)) + " Tj ET\n";
+        // The field's box, drawn on the page so that an empty field shows too.
+        content += "0.6 G 0.5 w " + std::to_string(int(x + labelWidth)) + " " + std::to_string(int(y)) + " " +
+                   std::to_string(int(columnWidth - 8 - labelWidth)) + " " + std::to_string(int(FieldHeight)) +
+                   " re S 0 G\n";
 
         // The field, below its parents when its name has dots.
         const QStringList parts = v.naam.split(QLatin1Char('.'));

@@ -66,13 +66,46 @@ using ShippedFormsFill = test::ReturnFormTest;
 TEST_F(ShippedFormsFill, EveryNameOfTheFillingIsOnItsForm) {
   setPdfMap(QStringLiteral(ZELVO_PDF_MAP));
   for (const char* soort : {"F", "C"}) {
-    const int id = client({{"SOORT_BILJET", soort}, {"GEHUWD", "J"}, {"FISCAAL_PARTNER", "J"}});
+    // A client that takes the conditional branches: long lists, box 3 above
+    // its limit, the WAZ and trust cases, a provisional refund.
+    const int id = client({{"SOORT_BILJET", soort}, {"GEHUWD", "J"}, {"FISCAAL_PARTNER", "J"},
+                           {"EchtgenootHuisgenoot", "J"}, {"AANT_MND_GEZ_HH", 5}, {"DatumScheiding", date(2011, 6, 1)},
+                           {"P_GEBOORTEDATUM", date(1970, 1, 1)}});
+    for (int i = 0; i < 5; ++i) {
+      for (const char* cat : {"1", i < 3 ? "2" : "3", "4"})
+        insert("NedLoon", {{"ID", id}, {"AANGEVER", "1"}, {"CAT", cat}, {"WERKGEVER", "W"}, {"BRUTO", money(100)},
+                           {"LOONHEFFING", money(10)}});
+      insert("BuitLoon", {{"ID", id}, {"AANGEVER", "1"}, {"CAT", QString::number(1 + i % 2)}, {"WERKGEVER", "B"},
+                          {"BRUTO", money(100)}});
+      insert("Auto", {{"ID", id}, {"AANGEVER", "1"}, {"CAT", "1"}, {"KENTEKEN", "XX-11-YY"}, {"WAARDE", money(20000)},
+                      {"VAN", date(2011, 1, 1)}, {"TOT", date(2011, 12, 31)}, {"KM_REGISTRATIE", "J"}});
+      insert("Woning", {{"ID", id}, {"OMSCHRIJVING", "Huis"}, {"WOZ", money(1000)}, {"VAN", date(2011, 1, 1)},
+                        {"TOT", date(2011, 12, 31)}});
+      insert("B3Bank", {{"ID", id}, {"CAT", "3"}, {"OMSCHRIJVING", "Bank"}, {"START", money(5)}, {"EIND", money(6)}});
+      insert("BoxII_Aandelen", {{"ID", id}, {"CAT", 1}, {"OMSCHRIJVING", "BV"}, {"AANTAL", 10}});
+    }
+    insert("Kinderen", {{"ID", id}, {"GEBOORTEDATUM", date(2008, 3, 3)}});
+    set("Totarbeid", id, {{"Onder_6", 1}});
+    set("B3Totaal", id, {{"ONV_BEZIT", money(100000)}});
+    set("Waz", id, {{"WAZPLICHTIG", "J"}, {"WAZ_AUTO", money(5)}}, "1");
+    set("Vragen", id, {{"UITBET_VOORL_AANSLAG_BPL", "J"}, {"TrustvermogenNaam_Bpl", "Trust"},
+                       {"ONVERDEELDEBOEDEL_BPL", "J"}});
+    set("Situaties", id, {{"IF_NAVO", "J"}, {"BELGLOONHEFFING", money(3)}}, "1");
+    set("Vr_CBiljet", id, {{"NL_BELPLICHTIG", "J"}, {"NL_BELPLBESCHOUWD", "N"}, {"NL_PREMIEPLICHTIG", "N"},
+                           {"DUITSLAND", "J"}}, "1");
+    set("PGA_AlimentatieAlg", id, {{"BET_AAN_GEBOORTEDATUM", date(1950, 2, 2)}});
+    set("TotUiv", id, {{"LIJFRENT_VERVROEGD", money(7)}});
     waarden.clear();
     TPdfRapportDataModule rapport;
     rapport.OpenQueries(id, 1);
     bool gedrukt = false;
     const QString file = QDir(ZELVO_PDF_MAP).filePath(QStringLiteral("%1-Biljet.txt").arg(soort));
     ASSERT_EQ(VulPdfFormulier(rapport, 1, "Preview", gedrukt, dm->Alles(), file), VulUitkomst::Klaar);
+    for (const char* taken : {"winst_waz", "bank_begin", "trustnaam", "nedloon_werkgever3_cat1", "woning_omschr2",
+                              "totarbeid_auto2_kenteken_seg123", "bank_buitenland_omschrijving3", "navo_naam",
+                              "verzink_par", "box2_aandelen_aantal3", "fisc_naam", "gebdat_jongstekind_jaar",
+                              "pga_alimentatie_gebdat"})
+      EXPECT_TRUE(waarden.contains(taken)) << soort << " " << taken;
     TFormulierVuller vuller;
     vuller.SetBeschrijving(file);
     for (auto it = waarden.begin(); it != waarden.end(); ++it) {
