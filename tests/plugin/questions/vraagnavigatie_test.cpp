@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "fakes.h"
+#include "rijboom.h"
 #include "plugin/questions/bouwvragen.h"
 #include "plugin/questions/vraagnavigatie.h"
 #include "plugin/questions/vragencatalogus.h"
@@ -13,24 +13,9 @@ using namespace zelvo::oltra;
 
 namespace {
 
-struct TelPiep : IPiep {
-  int keer = 0;
-  void Piep() override { ++keer; }
-};
-
-struct Boom {
-  FakeAangifteHost host;
-  TVraagLijst lijst{&host};
+struct Boom : RijBoom {
   TelPiep piep;
   VraagNavigatie nav{lijst, piep};
-  TVraag* hoofd = TVraag::CreateHoofdGroep(lijst, "Balans", true);
-  int nr = 0;
-  TVraag* groep = TVraag::CreateGroep(hoofd, "Activa", nr);
-  TVraag* vraag(TAntwType type) {
-    TVraag* v = TVraag::Create(groep);
-    v->SetTypeVraag(NIVO_TOTAAL, type);
-    return v;
-  }
 };
 
 }  // namespace

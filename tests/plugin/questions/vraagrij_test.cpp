@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fakes.h"
+#include "rijboom.h"
 #include "foutvan.h"
 #include "plugin/questions/vraagrij.h"
 #include "plugin/questions/vragenlijst.h"
@@ -12,18 +12,9 @@ namespace {
 
 constexpr int H = 16;
 
-struct Boom {
-  FakeAangifteHost host;
-  TVraagLijst lijst{&host};
-  TVraag* hoofd = TVraag::CreateHoofdGroep(lijst, "Balans", true);
-  int nr = 0;
-  TVraag* groep = TVraag::CreateGroep(hoofd, "Activa", nr);
+struct Boom : RijBoom {
   TVraag* vraag(TVraagNiveau niveau, TAntwType type, TKolomKoppen kk = kkZONDER) {
-    TVraag* v = TVraag::Create(groep);
-    v->SetVraagStr(0, "Vraag");
-    if (type == AT_DUO_GETALLEN) v->SetDuoGetallenVraag(niveau, kk);
-    else v->SetTypeVraag(niveau, type);
-    return v;
+    return RijBoom::vraag(type, "Vraag", niveau, kk);
   }
 };
 

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "../rijboom.h"
+#include "plugin/questions/vraag.h"
+#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/widgets/tvraagpanel.h"
+#include "plugin/questions/widgets/vraagrijwidget.h"
+#include "plugin/questions/widgets/vragenvenster.h"
+#include "plugin/specifications/widgets/oltracalcedit.h"
+#include "plugin/specifications/widgets/oltradateedit.h"
+
+using namespace zelvo;
+using namespace zelvo::oltra;
+using specifications::TOltraCalcEdit;
+using specifications::TOltraDateEdit;
+
+namespace {
+
+using Boom = RijBoom;
+
+bool grijs(const QImage& img, int x, int y) { return img.pixelColor(x, y) == QColor(128, 128, 128); }
+
+}  // namespace
+
+TEST(VraagRijWidget, ControlsStandWhereTheLayoutSaysAndAreThePluginsOwn) {
+  Boom b;
+  b.vraag(AT_WINSTUITDELING, "Uitdeling");
+  TVraag* duo = b.vraag(AT_DUO_GETALLEN, "Voorraden");
+  b.vraag(AT_JANEE_SPEC, "Toelichting");
+  TelPiep piep;
+  TVragenVenster w(b.lijst, &piep);
+  int gezien = 0;
+  for (VraagRij* r : w.Rijen()) {
+    EXPECT_EQ(r->Paneel()->height(), r->Indeling().hoogte);
+    for (const RijControl& rc : r->Indeling().controls) {
+      QWidget* c = r->ControlWidget(rc.slot);
+      ASSERT_TRUE(c);
+      EXPECT_EQ(c->geometry(), QRect(rc.x, rc.y, rc.breedte, rc.hoogte)) << r->Vraag().GetVraagStr(0).toStdString();
+      if (rc.control->Soort() == ControlSoort::Bedrag) EXPECT_TRUE(qobject_cast<TOltraCalcEdit*>(c));
+      if (rc.control->Soort() == ControlSoort::Datum) EXPECT_TRUE(qobject_cast<TOltraDateEdit*>(c));
+      ++gezien;
+    }
+  }
+  EXPECT_EQ(gezien, 4 + 2 + 3);
+  EXPECT_EQ(w.Rij(duo)->ControlWidget(1)->x(), 675 - 84);
+  EXPECT_EQ(w.Boom()->topLevelItem(0)->child(0)->child(1)->text(0), "Voorraden");  // node text = line 0
+}
+
+TEST(VraagRijWidget, StrokesArePaintedGreyWithTheirPlus) {
+  Boom b;
+  TVraag* duo = b.vraag(AT_DUO_GETALLEN, "Totaal");
+  duo->Strepen.Zet(1, 590, false, "Totaal");
+  duo->Strepen.Zet(2, 675, true, "Totaal");
+  TelPiep piep;
+  VraagNavigatie nav(b.lijst, piep);
+  VraagRij rij(*duo, nav, QApplication::font(), nullptr);
+  std::unique_ptr<TVraagPanel> paneel(rij.Paneel());
+  paneel->resize(800, paneel->height());
+  const QImage img = paneel->grab().toImage();
+  const RijStreep s1 = rij.Indeling().strepen[0];
+  const RijStreep s2 = rij.Indeling().strepen[1];
+  for (int y : {s1.y1 - 1, s1.y1, s1.y1 + 1}) EXPECT_TRUE(grijs(img, s1.x1 + 20, y)) << y;
+  EXPECT_FALSE(grijs(img, s1.x1 + 20, s1.y1 - 3));
+  EXPECT_FALSE(grijs(img, s1.x2 - 9, s1.y1));   // the gap before the short bar
+  EXPECT_TRUE(grijs(img, s1.x2 - 4, s1.y1));    // the short bar
+  EXPECT_FALSE(grijs(img, s1.x2 - 3, s1.y1 - 3));  // stroke 1 has no plus
+  EXPECT_TRUE(grijs(img, s2.x2 - 3, s2.y1 - 3));   // stroke 2 has
+  EXPECT_TRUE(grijs(img, s2.x2 - 3, s2.y1 + 2));
+}
+
+TEST(VraagRijWidget, ClickingJaOpensTheMemoAndTypedAmountsRecalculate) {
+  Boom b;
+  TVraag* janee = b.vraag(AT_JANEE_SPEC, "Toelichting");
+  TVraag* a = b.vraag(AT_GETAL, "Deel a");
+  TVraag* c = b.vraag(AT_GETAL, "Deel b");
+  TVraag* som = b.vraag(AT_GETAL, "Totaal");
+  som->SetCalcVan({a, c});
+  TelPiep piep;
+  TVragenVenster w(b.lijst, &piep);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+  auto* nee = qobject_cast<QRadioButton*>(w.Rij(janee)->ControlWidget(0));
+  auto* ja = qobject_cast<QRadioButton*>(w.Rij(janee)->ControlWidget(1));
+  QWidget* memo = w.Rij(janee)->ControlWidget(2);
+  QTest::mouseClick(nee, Qt::LeftButton);
+  EXPECT_FALSE(memo->isEnabled());
+  QTest::mouseClick(ja, Qt::LeftButton);
+  EXPECT_TRUE(ja->isChecked());
+  EXPECT_TRUE(memo->isEnabled());
+  EXPECT_EQ(janee->GetAntwoord(0), QVariant(true));
+
+  auto* bedragA = qobject_cast<TOltraCalcEdit*>(w.Rij(a)->ControlWidget(0));
+  bedragA->setFocus();
+  QTest::keyClicks(bedragA, "1200");
+  QTest::keyClick(bedragA, Qt::Key_Return);  // stores, and the focus moves on
+  auto* bedragB = qobject_cast<TOltraCalcEdit*>(w.Rij(c)->ControlWidget(0));
+  EXPECT_TRUE(bedragB->hasFocus());
+  QTest::keyClicks(bedragB, "34");
+  QTest::keyClick(bedragB, Qt::Key_Down);
+  EXPECT_EQ(qobject_cast<TOltraCalcEdit*>(w.Rij(som)->ControlWidget(0))->Value(), 1234);
+  EXPECT_EQ(som->GetAntwoord(0).toLongLong(), 1234);
+  EXPECT_TRUE(w.Rij(som)->ControlWidget(0)->hasFocus());  // computed: read-only, yet reached
+  EXPECT_EQ(b.host.huidige, som);
+  EXPECT_EQ(w.Rij(som)->Paneel()->Kleur(), QColor(255, 255, 0));
+  EXPECT_NE(w.Rij(c)->Paneel()->Kleur(), QColor(255, 255, 0));
+}
+
+TEST(VraagRijWidget, EnterInTheLastControlBeepsAndStays) {
+  Boom b;
+  b.vraag(AT_GETAL, "Eerste");
+  TVraag* laatste = b.vraag(AT_DUO_GETALLEN, "Laatste");
+  TelPiep piep;
+  TVragenVenster w(b.lijst, &piep);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QWidget* eind = w.Rij(laatste)->ControlWidget(0);
+  eind->setFocus();
+  QTest::keyClick(eind, Qt::Key_Return);
+  EXPECT_EQ(piep.keer, 1);
+  EXPECT_TRUE(eind->hasFocus());
+  QTest::keyClick(eind, Qt::Key_Up);
+  EXPECT_TRUE(w.Rij(laatste)->ControlWidget(1)->hasFocus());
+  EXPECT_EQ(piep.keer, 1);
+}
