@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include "plugin/questions/widgets/tvraagpanel.h"
 #include "plugin/questions/widgets/vraagrijwidget.h"
 #include "plugin/questions/widgets/vragenvenster.h"
+#include "plugin/questions/widgets/widgethulp.h"
 #include "plugin/specifications/widgets/oltracalcedit.h"
 #include "plugin/specifications/widgets/oltradateedit.h"
 
@@ -129,4 +132,43 @@ TEST(VraagRijWidget, EnterInTheLastControlBeepsAndStays) {
   QTest::keyClick(eind, Qt::Key_Up);
   EXPECT_TRUE(w.Rij(laatste)->ControlWidget(1)->hasFocus());
   EXPECT_EQ(piep.keer, 1);
+}
+
+TEST(WidgetHulp, EnterAsTabListChoiceAndPlainStrokes) {
+  QWidget paneel;
+  auto* a = new QLineEdit(&paneel);
+  auto* uit = new QLineEdit(&paneel);
+  uit->setEnabled(false);
+  auto* geenTab = new QLineEdit(&paneel);
+  geenTab->setFocusPolicy(Qt::ClickFocus);
+  auto* b = new QLineEdit(&paneel);
+  paneel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&paneel));
+  a->setFocus();
+  QChar toets('x');
+  VolgendeControlBijEnter(&paneel, a, toets);  // only Enter moves
+  EXPECT_EQ(toets, QChar('x'));
+  EXPECT_TRUE(a->hasFocus());
+  toets = QChar(13);
+  VolgendeControlBijEnter(&paneel, a, toets);
+  EXPECT_EQ(toets, QChar(0));
+  EXPECT_TRUE(b->hasFocus());  // past the disabled one and the one off the tab chain
+
+  QComboBox lijst;
+  lijst.addItems({"Y", "K", "L", "K"});
+  lijst.setCurrentIndex(0);
+  SelecteerItemMetTekst(&lijst, "Q");
+  EXPECT_EQ(lijst.currentIndex(), 0);
+  SelecteerItemMetTekst(&lijst, "K");
+  EXPECT_EQ(lijst.currentIndex(), 3);  // the last equal item
+
+  QWidget doek;
+  doek.resize(200, 50);
+  TekenStreep(20, 10, 80, &doek, true);
+  QList<QRect> balken;
+  for (QWidget* c : doek.findChildren<QWidget*>()) balken << c->geometry();
+  EXPECT_EQ(balken, QList<QRect>({QRect(10, 20, 80, 3), QRect(93, 20, 9, 3), QRect(96, 17, 3, 9)}));
+  const QImage img = doek.grab().toImage();
+  EXPECT_TRUE(grijs(img, 50, 21));
+  EXPECT_TRUE(grijs(img, 97, 24));
 }
