@@ -190,6 +190,12 @@ void TDataModule1::PostTabellen() {
       t->flushBuffers();
       t->refresh();
     }
+  } catch (const db::DbError& e) {
+    // Another user's change is not a failure of ours: the user must read that
+    // the record now shows the stored values and the own edit was not saved.
+    ui::dialogs().warning(e.kind() == db::DbError::Kind::Conflict ? e.message()
+                                                                  : QStringLiteral("Fout Posttabellen"));
+    throw Abort();
   } catch (const std::exception&) {
     ui::dialogs().warning(QStringLiteral("Fout Posttabellen"));
     throw Abort();

@@ -96,6 +96,18 @@ TEST_F(DataModuleTest, PostTabellenCancelsAnEmptyChildRowAndPostsTheRest) {
   EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
 }
 
+TEST_F(DataModuleTest, PostTabellenShowsAnotherUsersChangeInItsOwnWords) {
+  open();
+  addClient("Jansen");
+  dm->Tbl_Hoofd_Diversen->append();
+  const QString conflict = QStringLiteral("Een andere gebruiker heeft dit record intussen gewijzigd.");
+  dm->Tbl_Hoofd_Diversen->beforePost = [conflict](db::DataSet&) {
+    throw db::DbError(conflict, db::DbError::Kind::Conflict);
+  };
+  EXPECT_THROW(dm->PostTabellen(), Abort);
+  EXPECT_EQ(dialogs.texts(), QStringList{conflict});
+}
+
 TEST_F(DataModuleTest, PostTabellenFailureWarnsAndAbortsSilently) {
   open();
   addClient("Jansen");
