@@ -402,7 +402,17 @@ const std::vector<Aanvulling>& aanvullingen() {
           {.name = "BET_AAN_WOONPLAATS", .type = S, .size = 40},
           {.name = "BET_AAN_GEBOORTEDATUM", .type = D},
           {.name = "BET_AAN_LAND", .type = S, .size = 40},
-      }},  };
+      }},
+      // What the checks before printing and filing look up in the modules' tables.
+      {"Woning", false, {{.name = "CAT", .type = S, .size = 1}}},
+      {"Woningaftr", true, {
+          {.name = "ID", .type = I},
+          {.name = "CAT", .type = S, .size = 1},
+      }},
+      {"TotPu", false, {{.name = "PU_CAT1_SALDO", .type = M}}},
+      {"P_TotPu", false, {{.name = "PU_CAT1_SALDO", .type = M}}},
+      {"B3Vragen", false, {{.name = "HEFFINGSVRIJVERMOGEN", .type = S, .size = 20}}},
+  };
   return list;
 }
 
