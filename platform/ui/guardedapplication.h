@@ -19,6 +19,7 @@ public:
   // exception (a bad value typed into a control, say), so no message is shown.
   using ExceptionHandler = std::function<bool(QObject* receiver, std::exception_ptr error)>;
   void setExceptionHandler(ExceptionHandler handler) { m_handler = std::move(handler); }
+  const ExceptionHandler& exceptionHandler() const { return m_handler; }
 
 private:
   ExceptionHandler m_handler;

@@ -98,6 +98,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole: return rows_.text(index.row(), column.fieldName, false);
     case Qt::EditRole: return rows_.text(index.row(), column.fieldName, true);
     case Qt::TextAlignmentRole: return QVariant::fromValue(column.alignment);
+    case Qt::ForegroundRole:
+    case Qt::BackgroundRole: return onCellLook ? onCellLook(index, role) : QVariant();
     default: return {};
   }
 }

@@ -70,6 +70,9 @@ public:
 
   // After every sync (the grid puts its current cell on the current record).
   std::function<void()> onSynced;
+  // A screen's own looks of a cell (Qt::ForegroundRole, Qt::BackgroundRole):
+  // an empty value leaves the grid's.
+  std::function<QVariant(const QModelIndex& index, int role)> onCellLook;
   // The dataset is about to post or leave the record: the grid writes an
   // open editor's text (may raise).
   std::function<void()> onUpdateData;

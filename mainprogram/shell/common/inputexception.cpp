@@ -118,4 +118,18 @@ void reportRefusedInput(QWidget* control, std::exception_ptr error) {
   });
 }
 
+std::function<bool(QObject*, std::exception_ptr)> InputExceptionHandler(QWidget* form) {
+  QPointer<QWidget> self(form);
+  return [self](QObject*, std::exception_ptr error) {
+    if (!self) return false;
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      return HandleInputException(self, e);
+    } catch (...) {
+      return false;
+    }
+  };
+}
+
 }  // namespace zelvo::shell

@@ -3,6 +3,9 @@
 // cleared and turns red, so the user sees where to type again, and the failure
 // is not shown as a message.
 #include <exception>
+#include <functional>
+
+class QObject;
 
 class QWidget;
 
@@ -31,5 +34,9 @@ bool HandleInputException(QWidget* form, const std::exception& error);
 // goes through HandleInputException and, when that did not deal with it, the
 // event guard's message (nothing for a silent abort).
 void reportRefusedInput(QWidget* control, std::exception_ptr error);
+
+// The application's exception handler for a form: HandleInputException on the
+// form while it exists; once the form is gone it deals with nothing.
+std::function<bool(QObject*, std::exception_ptr)> InputExceptionHandler(QWidget* form);
 
 }  // namespace zelvo::shell

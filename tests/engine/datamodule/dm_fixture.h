@@ -114,6 +114,14 @@ protected:
     return q.value(0).toInt();
   }
 
+  // One field of the client's row of a table, as stored (null when empty or absent).
+  QVariant valueOf(const QString& table, const QString& field, int id) {
+    db::Statement q = database().prepare(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(field, table));
+    q.addBindValue(id);
+    database().exec(q);
+    return q.next() ? q.value(0) : QVariant();
+  }
+
   static QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -28,13 +28,7 @@ protected:
     q.addBindValue(QString::fromLatin1(aangever));
     database().exec(q);
   }
-  QVariant waarde(const QString& tabel, const QString& veld, int id) {
-    db::Statement q = database().prepare(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(veld, tabel));
-    q.addBindValue(id);
-    database().exec(q);
-    return q.next() ? q.value(0) : QVariant();
-  }
-  qint64 euro(const QString& tabel, const QString& veld, int id) { return waarde(tabel, veld, id).toLongLong() / 10000; }
+  qint64 euro(const QString& tabel, const QString& veld, int id) { return valueOf(tabel, veld, id).toLongLong() / 10000; }
 };
 
 TEST_F(UivTest, ClosingWithoutEditsWritesUivFromTheStoredTotalsAndClearsTheImportedMark) {
@@ -54,8 +48,8 @@ TEST_F(UivTest, ClosingWithoutEditsWritesUivFromTheStoredTotalsAndClearsTheImpor
     EXPECT_TRUE(m.Ongewijzigd());
   }
   EXPECT_EQ(euro("B_Totalen", "UIV", id), 350);
-  EXPECT_EQ(waarde("Belplichtige", "ImportedUivBpl", id).toString(), QString());
-  EXPECT_EQ(waarde("Belplichtige", "ImportedUivPar", id).toString(), QStringLiteral("J"));
+  EXPECT_EQ(valueOf("Belplichtige", "ImportedUivBpl", id).toString(), QString());
+  EXPECT_EQ(valueOf("Belplichtige", "ImportedUivPar", id).toString(), QStringLiteral("J"));
   EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
 }
 
@@ -84,10 +78,10 @@ TEST_F(UivTest, LinesAreSummedPerCategoryAndPersonAndEmptyCategoriesStayEmpty) {
   EXPECT_EQ(euro("TotUiv", "LIJFRENTE_JAARRUIMTE", id), 400);
   EXPECT_EQ(euro("TotUiv", "AFNEMING", id), -1);
   for (const char* leeg : {"LIJFRENTE_BASIS", "INVALIDE", "WAZVOORGAANDE", "LIJFRENTE_RESRUIMTE", "WAZLOPEND"})
-    EXPECT_TRUE(waarde("TotUiv", leeg, id).isNull()) << leeg;
+    EXPECT_TRUE(valueOf("TotUiv", leeg, id).isNull()) << leeg;
   EXPECT_EQ(euro("B_Totalen", "UIV", id), 522);
-  EXPECT_TRUE(waarde("P_TotUiv", "ZIEKTEKOSTEN", id).isNull());
-  EXPECT_TRUE(waarde("TotUiv", "ZIEKTEKOSTEN", ander).isNull());
+  EXPECT_TRUE(valueOf("P_TotUiv", "ZIEKTEKOSTEN", id).isNull());
+  EXPECT_TRUE(valueOf("TotUiv", "ZIEKTEKOSTEN", ander).isNull());
 
   // The main data module reads the amount the calculation uses once it refreshes.
   dm->Tbl_B_EindTotalen->refresh();
@@ -115,7 +109,7 @@ TEST_F(UivTest, PersonSwitchSavesTheFirstPersonAndShowsTheOthersLines) {
   EXPECT_EQ(m.Tbl_Uiv->fieldByName("CAT").asString(), QStringLiteral("5"));
   EXPECT_EQ(euro("P_TotUiv", "INVALIDE", id), 8);
   EXPECT_EQ(euro("P_Totalen", "UIV", id), 8);
-  EXPECT_EQ(waarde("Belplichtige", "ImportedUivPar", id).toString(), QString());
+  EXPECT_EQ(valueOf("Belplichtige", "ImportedUivPar", id).toString(), QString());
   m.Opslaan();
   EXPECT_EQ(euro("B_Totalen", "UIV", id), 30);
 }
