@@ -21,7 +21,7 @@ struct RijLabel {
   QString tekst;
   int x = 0;
   int y = 0;
-  QString lettertype;   // empty: the row's own font
+  QString lettertype{};  // empty: the row's own font
   int regel = -1;       // text line 0..5 for number and text labels
   bool cursief = false;
   bool vet = false;
