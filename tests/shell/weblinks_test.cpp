@@ -1,11 +1,7 @@
 // The main window's web and e-mail links, without a window.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
-#include <QThread>
 #include <memory>
 
 #include "mainprogram/engine/settings/regsettings.h"
@@ -13,7 +9,7 @@
 #include "platform/os/desktopshell.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registrystore.h"
-#include "tests/support/temp_env.h"
+#include "tests/support/recording_opener.h"
 
 using namespace zelvo::shell;
 using zelvo::registry::MemoryRegistryStore;
@@ -37,31 +33,6 @@ protected:
     Registry reg(Root::LocalMachine);
     ASSERT_TRUE(reg.openKey(webLinksKey(), true));
     reg.writeString(name, value);
-  }
-  // A stand-in for the desktop's opener that writes each argument it gets on
-  // a line of its own next to itself; returns those lines once it has run.
-  static QString recordingLauncher(const QString& name) {
-    const QString script = zelvo::test::freshDir(name) + "/opener.sh";
-    QFile f(script);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n"
-            "out=\"$(dirname \"$0\")/args.txt\"\n"
-            "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.part\"; done\n"
-            "mv \"$out.part\" \"$out\"\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return script;
-  }
-  static QStringList recorded(const QString& launcher) {
-    const QString path = QFileInfo(launcher).absolutePath() + "/args.txt";
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(path) && t.elapsed() < 20000) QThread::msleep(20);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {"<launcher not run>"};
-    QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
   }
 };
 
@@ -126,10 +97,10 @@ TEST_F(WebLinks, OpensTheAddressAsOneArgumentOfTheDesktopOpener) {
       {"maker", [] { return openMakerSite(); }, "https://www.harvelin.nl/"},
   };
   for (const Case& c : cases) {
-    const QString launcher = recordingLauncher(QString("weblink-") + c.name);
+    const QString launcher = zelvo::test::recordingLauncher(QString("weblink-") + c.name);
     zelvo::os::setShellLauncher(launcher);
     EXPECT_TRUE(c.open()) << c.name;
-    EXPECT_EQ(recorded(launcher), QStringList{c.argument}) << c.name;
+    EXPECT_EQ(zelvo::test::recordedArguments(launcher), QStringList{c.argument}) << c.name;
   }
 }
 

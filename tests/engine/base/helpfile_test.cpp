@@ -11,39 +11,14 @@
 #include "mainprogram/engine/base/rates.h"
 #include "platform/os/desktopshell.h"
 #include "platform/os/folders.h"
+#include "tests/support/recording_opener.h"
 #include "tests/support/temp_env.h"
 
 using namespace zelvo;
+using zelvo::test::recordedArguments;
+using zelvo::test::recordingLauncher;
 
 namespace {
-
-// A stand-in for the desktop's opener that writes each argument it receives
-// on a line of its own into "args.txt" next to itself.
-QString recordingLauncher(const QString& name) {
-  const QString dir = test::freshDir(name);
-  const QString script = dir + "/opener.sh";
-  QFile f(script);
-  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("#!/bin/sh\n"
-          "out=\"$(dirname \"$0\")/args.txt\"\n"
-          "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.part\"; done\n"
-          "mv \"$out.part\" \"$out\"\n");
-  f.close();
-  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  return script;
-}
-
-QStringList recordedArguments(const QString& launcher) {
-  const QString path = QFileInfo(launcher).absolutePath() + "/args.txt";
-  QElapsedTimer t;
-  t.start();
-  while (!QFile::exists(path) && t.elapsed() < 20000) QThread::msleep(20);
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {"<launcher not run>"};
-  QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  return lines;
-}
 
 struct LauncherGuard {
   ~LauncherGuard() { os::setShellLauncher(QString()); }
