@@ -1,0 +1,24 @@
+#pragma once
+// Deleting a client's whole return: the client record and every row hanging on
+// its ID in the tables of a return, as one transaction. Either all of it is
+// gone, or (on any failure) nothing is deleted and the user sees the error.
+// The window re-reads its datasets afterwards.
+#include <QString>
+#include <QStringList>
+
+namespace zelvo {
+
+namespace db {
+class Database;
+}
+
+// The tables of a return in the order in which they are cleared; the client
+// record itself comes last.
+const QStringList& TabellenVanAangifte();
+
+// Asks for confirmation and deletes the client's return. `opBelastingplichtige`
+// is false when the user is not on the taxpayer page: then only the instruction
+// is shown. Returns true when the client was deleted.
+bool VerwijderAangifte(db::Database& database, qint64 klantId, bool opBelastingplichtige);
+
+}  // namespace zelvo
