@@ -68,4 +68,15 @@ bool VerwijderAangifte(db::Database& database, qint64 klantId, bool opBelastingp
   return true;
 }
 
+void ToonAantalKlanten(db::Database& database) {
+  qint64 aantal = 0;
+  if (database.hasTable(QStringLiteral("Belplichtige"))) {
+    db::Statement q = database.prepare(QStringLiteral("SELECT COUNT(*) FROM Belplichtige"));
+    q.exec();
+    if (q.next()) aantal = q.value(0).toLongLong();
+  }
+  ui::dialogs().information(QStringLiteral("Er zijn ") + QString::number(aantal) +
+                            QStringLiteral(" klanten in het systeem aanwezig."));
+}
+
 }  // namespace zelvo

@@ -1,5 +1,5 @@
 #pragma once
-// Deleting a client's whole return: the client record and every row hanging on
+// Deleting a client's whole return (and the client count): the client record and every row hanging on
 // its ID in the tables of a return, as one transaction. Either all of it is
 // gone, or (on any failure) nothing is deleted and the user sees the error.
 // The window re-reads its datasets afterwards.
@@ -20,5 +20,8 @@ const QStringList& TabellenVanAangifte();
 // is false when the user is not on the taxpayer page: then only the instruction
 // is shown. Returns true when the client was deleted.
 bool VerwijderAangifte(db::Database& database, qint64 klantId, bool opBelastingplichtige);
+
+// "Er zijn N klanten in het systeem aanwezig."
+void ToonAantalKlanten(db::Database& database);
 
 }  // namespace zelvo

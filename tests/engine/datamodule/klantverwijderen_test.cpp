@@ -90,4 +90,16 @@ TEST_F(KlantVerwijderenTest, AFailureHalfwayLeavesEveryRowInPlace) {
   for (const QString& t : Tabellen) EXPECT_EQ(rijen(t, 2), 2) << t.toStdString();
 }
 
+TEST_F(KlantVerwijderenTest, CountsTheClientRecords) {
+  // Belplichtige holds IDs 1, 2, 2, 3 here; after deleting client 2 two are left.
+  ToonAantalKlanten(*database);
+  dialogs.answer(ui::Button::Ok);
+  ASSERT_TRUE(VerwijderAangifte(*database, 2, true));
+  ToonAantalKlanten(*database);
+  const QStringList teksten = dialogs.texts();
+  ASSERT_EQ(teksten.size(), 4);
+  EXPECT_EQ(teksten[0], QStringLiteral("Er zijn 4 klanten in het systeem aanwezig."));
+  EXPECT_EQ(teksten[3], QStringLiteral("Er zijn 2 klanten in het systeem aanwezig."));
+}
+
 }  // namespace
