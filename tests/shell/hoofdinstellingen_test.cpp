@@ -8,9 +8,9 @@
 #include "mainprogram/shell/hoofdinstellingen.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registrystore.h"
+#include "tests/support/memory_registry.h"
 
 using namespace zelvo::shell;
-using zelvo::registry::MemoryRegistryStore;
 using zelvo::registry::Registry;
 using zelvo::registry::Root;
 
@@ -18,14 +18,7 @@ namespace {
 
 class Instellingen : public ::testing::Test {
 protected:
-  void SetUp() override {
-    zelvo::registry::setRegistryStore(Root::LocalMachine, std::make_shared<MemoryRegistryStore>());
-    zelvo::registry::setRegistryStore(Root::CurrentUser, std::make_shared<MemoryRegistryStore>());
-  }
-  void TearDown() override {
-    zelvo::registry::setRegistryStore(Root::LocalMachine, nullptr);
-    zelvo::registry::setRegistryStore(Root::CurrentUser, nullptr);
-  }
+  zelvo::test::MemoryRegistries registries;
   static Registry open(Root root, const QString& key) {
     Registry reg(root);
     EXPECT_TRUE(reg.openKey(key, true));

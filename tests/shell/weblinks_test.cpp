@@ -9,10 +9,10 @@
 #include "platform/os/desktopshell.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registrystore.h"
+#include "tests/support/memory_registry.h"
 #include "tests/support/recording_opener.h"
 
 using namespace zelvo::shell;
-using zelvo::registry::MemoryRegistryStore;
 using zelvo::registry::Registry;
 using zelvo::registry::Root;
 
@@ -20,15 +20,8 @@ namespace {
 
 class WebLinks : public ::testing::Test {
 protected:
-  void SetUp() override {
-    zelvo::registry::setRegistryStore(Root::LocalMachine, std::make_shared<MemoryRegistryStore>());
-    zelvo::registry::setRegistryStore(Root::CurrentUser, std::make_shared<MemoryRegistryStore>());
-  }
-  void TearDown() override {
-    zelvo::registry::setRegistryStore(Root::LocalMachine, nullptr);
-    zelvo::registry::setRegistryStore(Root::CurrentUser, nullptr);
-    zelvo::os::setShellLauncher(QString());
-  }
+  zelvo::test::MemoryRegistries registries;
+  void TearDown() override { zelvo::os::setShellLauncher(QString()); }
   static void setAddress(const QString& name, const QString& value) {
     Registry reg(Root::LocalMachine);
     ASSERT_TRUE(reg.openKey(webLinksKey(), true));
