@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "mainprogram/engine/datamodule/clientscreen.h"
+#include "mainprogram/shell/commandoregister.h"
 #include "mainprogram/shell/common/menulook.h"
 #include "mainprogram/shell/hoofddiensten.h"
 
@@ -114,6 +115,11 @@ public:
   QRect buitenmaten() const;
   void zetBuitenmaten(const QRect& maten);
 
+  // The window's commands by handler name; the menu, the toolbar, the
+  // overview buttons and the keys run them through it.
+  CommandoRegister& commandos() { return commandos_; }
+  const CommandoRegister& commandos() const { return commandos_; }
+
   // The menus' colours: the bar, the band behind the icons, the selection and
   // the check marks.
   MenuKleuren menuKleuren() const;
@@ -151,6 +157,9 @@ protected:
   void changeEvent(QEvent* event) override;
 
 private:
+  // Registers every command of the window (hoofdvenster_commandos.cpp). Runs
+  // before any widget is built: a registration only stores what to do.
+  void registreerCommandos();
   void bouwVenster();
   void bouwPaginas();
   void bouwMenu();
@@ -179,6 +188,7 @@ private:
   void kiesSchermMaat(QAction* gekozen);
 
   HoofdDiensten diensten_;
+  CommandoRegister commandos_;
   QPointer<QWidget> splash_;
   Gegevensmodule* gegevens_ = nullptr;
   TDataModule1* dataModule_ = nullptr;

@@ -51,6 +51,8 @@ void TFrm_Hoofd::bouwVenster() {
   f.setPointSize(8);
   setFont(f);
 
+  registreerCommandos();
+
   ToolBar1 = new QToolBar(this);
   ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
   ToolBar1->setMovable(false);
