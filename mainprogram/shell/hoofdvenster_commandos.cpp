@@ -15,6 +15,8 @@ void TFrm_Hoofd::registreerCommandos() {
   c.zet(QStringLiteral("LaptopMenuItemClick"), [this] { LaptopMenuItemClick(); });
   c.zet(QStringLiteral("Belastigplichtige1Click"), [this] { KiesBelastingplichtige(); });
   c.zet(QStringLiteral("Partner1Click"), [this] { KiesPartner(); });
+  c.zet(QStringLiteral("SpdBttn_ManClick"), [this] { KiesBelastingplichtige(); });
+  c.zet(QStringLiteral("SpdBttn_VrouwClick"), [this] { KiesPartner(); });
 
   // Further groups of commands, one call each:
 }

@@ -147,11 +147,11 @@ void TFrm_Hoofd::bouwWerkbalk() {
     ToolBar1->addWidget(knop);
   }
   SpeedButton10 = ToolBar1->findChild<QToolButton*>(QStringLiteral("SpeedButton10"));
-  connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
-  connect(ToolBar1->findChild<QToolButton*>(QStringLiteral("SpdBttn_Man")), &QToolButton::clicked, this,
-          [this] { KiesBelastingplichtige(); });
-  connect(ToolBar1->findChild<QToolButton*>(QStringLiteral("SpdBttn_Vrouw")), &QToolButton::clicked, this,
-          [this] { KiesPartner(); });
+  // Each button runs the command named after it: "<button>Click".
+  for (QToolButton* knop : ToolBar1->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+    const QString handler = knop->objectName() + QLatin1String("Click");
+    connect(knop, &QToolButton::clicked, this, [this, handler] { commandos_.voerUit(handler); });
+  }
 }
 
 void TFrm_Hoofd::bouwPaginaInhoud() {
