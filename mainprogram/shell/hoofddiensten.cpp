@@ -3,6 +3,7 @@
 #include "mainprogram/shell/common/dbdir.h"
 #include "mainprogram/shell/common/screenhelpers.h"
 #include "mainprogram/shell/common/screenpresets.h"
+#include "mainprogram/shell/modulelader.h"
 #include "platform/os/folders.h"
 
 #include <QGuiApplication>
@@ -43,6 +44,7 @@ HoofdDiensten standaardDiensten() {
   };
   d.kleurDiepte = [] { return ScreenColourDepth(); };
   d.schaalFactor = [] { return ScreenScaleFactor(); };
+  d.moduleLader = [] { return std::make_shared<ModuleLader>(); };
   return d;
 }
 

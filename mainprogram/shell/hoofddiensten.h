@@ -16,6 +16,8 @@ class TDataModule1;
 
 namespace zelvo::shell {
 
+class ModuleLader;
+
 // The part of the data module that the main window's life needs.
 class Gegevensmodule {
 public:
@@ -46,6 +48,9 @@ struct HoofdDiensten {
   std::function<int()> schaalFactor;
   // How long the closing hint stays (milliseconds).
   int sluitHintMs = 2000;
+  // The loader of the outside module libraries (the client search's finder
+  // among them); unset: the window calls no library.
+  std::function<std::shared_ptr<ModuleLader>()> moduleLader;
 };
 
 // The program's own services.

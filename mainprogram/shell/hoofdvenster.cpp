@@ -39,6 +39,7 @@ const QString kLaptopProgramma = QStringLiteral("LaptopSync.exe");
 TFrm_Hoofd::TFrm_Hoofd(HoofdDiensten diensten, QWidget* splash, QWidget* parent)
     : QMainWindow(parent), diensten_(std::move(diensten)), splash_(splash) {
   bouwVenster();
+  verbindKlantKnoppen();
   connect(Belastigplichtige1, &QAction::triggered, this, [this] { Belastigplichtige1->setChecked(true); });
   if (QScreen* screen = QGuiApplication::primaryScreen())
     connect(screen, &QScreen::geometryChanged, this, [this] { WMDisplayChange(); });
@@ -151,6 +152,8 @@ void TFrm_Hoofd::FormShow() {
   }
   tabWidth_ = tabBreedte(buitenmaten().width(), diensten_.schaalFactor ? diensten_.schaalFactor() : 1);
   toepassenTabMaten();
+  // The user picks the client to start with; cancelling keeps the first.
+  commandos_.voerUit(QStringLiteral("Zoekenopklant1Click"));
   if (gegevens_) gegevens_->ToonOnbevestigdeAangiften();
   showDone_ = true;
 }

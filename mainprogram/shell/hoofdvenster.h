@@ -29,6 +29,7 @@ class QToolButton;
 
 namespace zelvo {
 class TDataModule1;
+enum class KlantStap;
 namespace db {
 class DataLink;
 }
@@ -36,6 +37,7 @@ class DataLink;
 
 namespace zelvo::shell {
 
+class ModuleLader;
 class StatusPanelBar;
 
 class TDBGrid;
@@ -151,6 +153,12 @@ public:
   TDBGrid* DBGrid_Kinderen = nullptr;
   QProgressBar* ProgressBar_Kinderen = nullptr;
 
+  // ---- choosing, adding and deleting clients (hoofdvenster_klanten.cpp) ----
+  // The client search through the finder library: the page it returns is
+  // shown and the client it chose becomes current. False when none was
+  // chosen or it no longer exists ("Fout: zoeken").
+  bool ZoekKlant();
+
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -209,6 +217,18 @@ private:
   QMargins toegepast_;
   QTimer frameWacht_;
   QElapsedTimer sindsTonen_;
+
+  // ---- choosing, adding and deleting clients (hoofdvenster_klanten.cpp) ----
+  void registreerKlantCommandos();
+  // The children page's delete button runs its command (once the widgets exist).
+  void verbindKlantKnoppen();
+  // Previous/next/first/last client; the toolbar's steps have side effects.
+  void bladerKlant(KlantStap stap, bool werkbalk);
+  void verwijderKlant();
+  // The loader of the outside module libraries, made on first use; null
+  // when the window is given none.
+  ModuleLader* moduleLader();
+  std::shared_ptr<ModuleLader> moduleLader_;
 };
 
 }  // namespace zelvo::shell

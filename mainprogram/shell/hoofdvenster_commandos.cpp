@@ -19,6 +19,7 @@ void TFrm_Hoofd::registreerCommandos() {
   c.zet(QStringLiteral("SpdBttn_VrouwClick"), [this] { KiesPartner(); });
 
   // Further groups of commands, one call each:
+  registreerKlantCommandos();
 }
 
 }  // namespace zelvo::shell

@@ -30,7 +30,8 @@ const QStringList& TabellenVanAangifte() {
   return tabellen;
 }
 
-bool VerwijderAangifte(db::Database& database, qint64 klantId, bool opBelastingplichtige) {
+bool VerwijderAangifte(db::Database& database, qint64 klantId, bool opBelastingplichtige,
+                       const VerwijderStappen& stappen) {
   if (!opBelastingplichtige) {
     ui::dialogs().information(QStringLiteral(
         "U dient eerst naar het tabblad Belastingplichtige gaan.\nVervolgens kunt u via deze keuze de klant verwijderen."));
@@ -39,6 +40,7 @@ bool VerwijderAangifte(db::Database& database, qint64 klantId, bool opBelastingp
   if (ui::dialogs().confirmation(QStringLiteral("Aangifte geheel verwijderen ?\nDit is inclusief N.A.W. gegevens"),
                                  ui::Button::Ok | ui::Button::Cancel) != ui::Button::Ok)
     return false;
+  if (stappen.bevestigd) stappen.bevestigd();
 
   QString statement;
   try {
@@ -64,6 +66,7 @@ bool VerwijderAangifte(db::Database& database, qint64 klantId, bool opBelastingp
     ui::dialogs().warning(QStringLiteral("Fout bij verwijderen aangiften\n") + QString::fromUtf8(e.what()));
     return false;
   }
+  if (stappen.verwijderd) stappen.verwijderd();
   ui::dialogs().information(QStringLiteral("Aangifte verwijderd "));
   return true;
 }
