@@ -16,7 +16,7 @@ TSpecFamilie SpecificatieFamilie(TSpecificatie soort);
 class TSpecificatieDispatch : public ISpecificatieDienst {
 public:
   void StatusBijwerken(TVraag& vraag) override;
-  void Specificeren(TVraag& vraag) override;
+  NaSpecificatie Specificeren(TVraag& vraag) override;
   void PrintToRtf(TVraag& vraag, TRtfBuilder& rtf) override;
   // After a fiscal unity's answers were added: template forms recompute their
   // consolidated total, every status is refreshed, no dialog.

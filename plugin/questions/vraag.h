@@ -220,9 +220,10 @@ public:
 
   // The common dispatch of the question's specification: edit (all flags
   // false), status only, print only into `rtf`, or after consolidation (with
-  // status only).
-  void SpecificerenHulp(bool alleenStatusBijwerken, bool bijwerkenNaConsolidatie, bool alleenPrintToRtf,
-                        TRtfBuilder* rtf);
+  // status only). In edit mode the answer says where the focus goes once a
+  // form was shown; otherwise, and when nothing was shown, Blijven.
+  NaSpecificatie SpecificerenHulp(bool alleenStatusBijwerken, bool bijwerkenNaConsolidatie, bool alleenPrintToRtf,
+                                  TRtfBuilder* rtf);
 
   // The answer controls by slot (0..7); none where the type has none.
   AntwoordControl* AntwCtrl(int slot) const;

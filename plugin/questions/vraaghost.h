@@ -111,8 +111,9 @@ public:
   // Recomputes the question's specification status from its stored text,
   // without showing anything.
   virtual void StatusBijwerken(TVraag& vraag) = 0;
-  // Opens the question's form for the user.
-  virtual void Specificeren(TVraag& vraag) = 0;
+  // Opens the question's form for the user; the answer says where the focus
+  // goes afterwards.
+  virtual NaSpecificatie Specificeren(TVraag& vraag) = 0;
   // The question's form prints itself.
   virtual void PrintToRtf(TVraag& vraag, TRtfBuilder& rtf) = 0;
 };

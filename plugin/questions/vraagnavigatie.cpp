@@ -75,6 +75,33 @@ NavigatieDoel VraagNavigatie::SpringVragen(TVraag& vraag, int aantal, bool vooru
   return EersteControl(*v);
 }
 
+bool& VraagNavigatie::VertScrollBarTracking() {
+  IAangifteHost* host = m_lijst.Host();
+  return host ? host->VertScrollBarTracking : m_vertScrollBarTracking;
+}
+
+bool& VraagNavigatie::OverruleTracking() {
+  IAangifteHost* host = m_lijst.Host();
+  return host ? host->OverruleTracking : m_overruleTracking;
+}
+
+namespace {
+
+// Sets one of the form's flags for the duration of a scope.
+class VlagZolang {
+public:
+  VlagZolang(bool& vlag, bool waarde) : m_vlag(vlag), m_oud(vlag) { m_vlag = waarde; }
+  ~VlagZolang() { m_vlag = m_oud; }
+  VlagZolang(const VlagZolang&) = delete;
+  VlagZolang& operator=(const VlagZolang&) = delete;
+
+private:
+  bool& m_vlag;
+  bool m_oud;
+};
+
+}  // namespace
+
 void VraagNavigatie::ControlEnter(AntwoordControl& c) {
   const QString hulp = ToetsHulp(c);
   TVraag* v = c.Vraag();
@@ -83,13 +110,13 @@ void VraagNavigatie::ControlEnter(AntwoordControl& c) {
     host->SetHuidigeVraag(v);
     host->NavigatieHulp(hulp);
   }
-  const bool tracking = host ? host->VertScrollBarTracking : false;
-  if (host) host->VertScrollBarTracking = false;
-  if (host) host->SelecteerKnoop(v);
+  {
+    VlagZolang uit(VertScrollBarTracking(), false);
+    if (host) host->SelecteerKnoop(v);
+  }
   if (m_geselecteerd && m_geselecteerd != v) m_geselecteerd->SetSelected(false);
   v->SetSelected(true);
   m_geselecteerd = v;
-  if (host) host->VertScrollBarTracking = tracking;
 }
 
 NavigatieDoel VraagNavigatie::Toets(AntwoordControl& c, NavigatieToets toets, bool& afgehandeld) {
@@ -99,34 +126,20 @@ NavigatieDoel VraagNavigatie::Toets(AntwoordControl& c, NavigatieToets toets, bo
   if (toets == NavigatieToets::KleineS) {
     if (c.Soort() == ControlSoort::Bedrag && v.Specificatie() != SPEC_GEEN && m_lijst.Specificaties()) {
       afgehandeld = true;
-      m_lijst.Specificaties()->Specificeren(v);
+      return Specificeren(v);
     }
     return {};
   }
-  if (toets == NavigatieToets::Anders) {
-    if (host) host->ResetZoekveld();
-    return {};
-  }
-  // Keys that move: the form is told not to follow its scroll bar meanwhile.
-  struct Overrule {
-    IAangifteHost* host;
-    bool oud;
-    explicit Overrule(IAangifteHost* h) : host(h), oud(h ? h->OverruleTracking : false) {
-      if (host) host->OverruleTracking = true;
-    }
-    ~Overrule() {
-      if (host) host->OverruleTracking = oud;
-    }
-  };
+  if (toets == NavigatieToets::AltV) return {};
   if (toets == NavigatieToets::Enter) {
     afgehandeld = true;
-    Overrule o(host);
+    VlagZolang o(OverruleTracking(), true);
     return GaNaarControl(v, &c, true);
   }
   if (host) host->ResetZoekveld();
-  if (c.Soort() == ControlSoort::Radio) return {};
+  if (toets == NavigatieToets::Anders || c.Soort() == ControlSoort::Radio) return {};
   afgehandeld = true;
-  Overrule o(host);
+  VlagZolang o(OverruleTracking(), true);
   switch (toets) {
     case NavigatieToets::Omlaag: return GaNaarControl(v, &c, true);
     case NavigatieToets::Omhoog: return GaNaarControl(v, &c, false);
@@ -134,6 +147,34 @@ NavigatieDoel VraagNavigatie::Toets(AntwoordControl& c, NavigatieToets toets, bo
     case NavigatieToets::PaginaOmhoog: return SpringVragen(v, 15, false);
     default: afgehandeld = false; return {};
   }
+}
+
+bool VraagNavigatie::KnoopGewisseld(TVraag* oud, TVraag* nieuw) {
+  if (oud) oud->SetSelected(false);
+  if (!nieuw || !(VertScrollBarTracking() || OverruleTracking())) return false;
+  if (m_geselecteerd && m_geselecteerd != nieuw) m_geselecteerd->SetSelected(false);
+  nieuw->SetSelected(true);
+  m_geselecteerd = nieuw;
+  return true;
+}
+
+NavigatieDoel VraagNavigatie::SpecificatieIconDoel(TVraag& vraag) const {
+  if (vraag.AntwoordType() == AT_JANEE) {
+    AntwoordControl* knop = vraag.AntwCtrl(vraag.GetAntwoord(0).toBool() ? 1 : 0);
+    return knop ? NavigatieDoel{&vraag, knop} : NavigatieDoel{};
+  }
+  AntwoordControl* eerste = vraag.AntwCtrl(0);
+  if (eerste && eerste->Enabled() && eerste->Visible()) return {&vraag, eerste};
+  return {};
+}
+
+NavigatieDoel VraagNavigatie::Specificeren(TVraag& vraag) {
+  ISpecificatieDienst* dienst = m_lijst.Specificaties();
+  if (!dienst) return {};
+  const NaSpecificatie na = dienst->Specificeren(vraag);
+  if (na == NaSpecificatie::Blijven) return {};
+  VlagZolang o(OverruleTracking(), true);
+  return GaNaarControl(vraag, vraag.AntwCtrl(0), na == NaSpecificatie::Vooruit);
 }
 
 }  // namespace zelvo::oltra

@@ -328,6 +328,12 @@ RijIndeling BouwRijIndeling(const TVraag& vraag, const RijMaten& maten) {
     r.hoogte += 5 * h;
   }
 
+  // The specification's icon beside the control of the specified amount.
+  if (const int slot = vraag.SpecificatieIconSlot(); slot >= 0) {
+    for (const RijControl& rc : r.controls)
+      if (rc.slot == slot) r.specificatieIcoon = {slot, rc.x - 24, rc.y + (rc.hoogte - IcoonMaat) / 2};
+  }
+
   // Sum strokes: the first one makes room for itself.
   if (!vraag.Strepen.strepen.empty()) {
     r.hoogte += 4;

@@ -42,6 +42,16 @@ struct RijControl {
   bool beideSchuifbalken = false;
 };
 
+// The specification's status icon: a 16-pixel picture 24 pixels left of the
+// control that carries the specified amount, centred on it.
+struct RijIcoon {
+  int slot = -1;  // -1: the question has no specification
+  int x = 0;
+  int y = 0;
+  bool aanwezig() const { return slot >= 0; }
+};
+inline constexpr int IcoonMaat = 16;
+
 struct RijStreep {
   int x1 = 0, y1 = 0;  // upper left
   int x2 = 0, y2 = 0;  // lower right
@@ -65,6 +75,7 @@ struct RijIndeling {
   std::vector<RijStreep> strepen;    // strokes 1..4
   int gelijkAanLabel = -1;           // index into labels
   std::vector<int> belastingLabels;  // indexes into labels, lines 0..3
+  RijIcoon specificatieIcoon;
 };
 
 // The font of the column headings.

@@ -80,31 +80,31 @@ void TVraag::jaNeeNaarFormulier(ISpecificatieFormulier& f) {
   if (AntwoordControl* knop = AntwCtrl(f.IsLeeg() ? 0 : 1)) knop->Klik();
 }
 
-void TVraag::SpecificerenHulp(bool alleenStatusBijwerken, bool bijwerkenNaConsolidatie, bool alleenPrintToRtf,
-                              TRtfBuilder* rtf) {
+NaSpecificatie TVraag::SpecificerenHulp(bool alleenStatusBijwerken, bool bijwerkenNaConsolidatie,
+                                        bool alleenPrintToRtf, TRtfBuilder* rtf) {
   const bool bewerken = !alleenStatusBijwerken && !bijwerkenNaConsolidatie && !alleenPrintToRtf;
   IAangifteHost* host = Host();
   const TSpecFamilie familie = SpecificatieFamilie(m_specificatie);
   if (familie == TSpecFamilie::Geen) {
     ui::dialogs().information("Bij deze vraag hoort geen specificatie");
-    return;
+    return NaSpecificatie::Blijven;
   }
   if (familie == TSpecFamilie::Pagina) {
-    if (alleenStatusBijwerken || !host) return;
+    if (alleenStatusBijwerken || !host) return NaSpecificatie::Blijven;
     if (m_specificatie == SPEC_INVESTERINGSAFTREK) host->GaNaarInvesteringsaftrekSpecificatie();
     else if (m_specificatie == SPEC_ENERGIE_MILEU_INVESTERINGSAFTREK)
       host->GaNaarEnergieMilieuInvesteringsaftrekSpecificatie();
     else host->GaNaarDesinvesteringsBijtellingSpecificatie();
-    return;
+    return NaSpecificatie::Blijven;
   }
   ISpecificatieFormulieren* formulieren = m_lijst->SpecificatieFormulieren();
-  if (!formulieren) return;
+  if (!formulieren) return NaSpecificatie::Blijven;
   if (host) host->SetHuidigeVraag(this);
   std::unique_ptr<ISpecificatieFormulier> form = formulieren->Maak(m_specificatie);
   if (!form) throw Fout("Onverwacht specificatietype in Specificeren");
   if (familie == TSpecFamilie::Eigen) {
     eigenFormulier(*form, bewerken, alleenPrintToRtf, rtf);
-    return;
+    return bewerken ? NaSpecificatie::Vooruit : NaSpecificatie::Blijven;
   }
 
   // Template forms.
@@ -118,6 +118,7 @@ void TVraag::SpecificerenHulp(bool alleenStatusBijwerken, bool bijwerkenNaConsol
   if (m_specificatie == SPEC_OPTIONEEL) form->SetOptioneel(true);
   form->Init();
   const int bedragSlot = specificatieBedragSlot();
+  bool achteruit = false;
   if (alleenPrintToRtf) {
     if (rtf) form->PrintToRtf(*rtf);
   } else if (bijwerkenNaConsolidatie) {
@@ -127,6 +128,7 @@ void TVraag::SpecificerenHulp(bool alleenStatusBijwerken, bool bijwerkenNaConsol
     }
   } else if (bewerken) {
     form->ToonModaal();
+    achteruit = form->GebruikerBladertAchteruitBijVerlatenScherm();
     if (!form->Geannuleerd()) {
       SetSpecificatieAsXmlString(form->SaveToXml());
       if (familie == TSpecFamilie::JaNee || (familie == TSpecFamilie::Bedrag && m_antwType == AT_JANEE))
@@ -163,6 +165,8 @@ void TVraag::SpecificerenHulp(bool alleenStatusBijwerken, bool bijwerkenNaConsol
     default: throw Fout("Onverwacht specificatietype in Specificeren");
   }
   SetSpecificatieStatus(status);
+  if (!bewerken) return NaSpecificatie::Blijven;
+  return achteruit ? NaSpecificatie::Achteruit : NaSpecificatie::Vooruit;
 }
 
 void TVraag::eigenFormulier(ISpecificatieFormulier& form, bool bewerken, bool alleenPrint, TRtfBuilder* rtf) {
@@ -247,7 +251,9 @@ void TVraag::eigenFormulier(ISpecificatieFormulier& form, bool bewerken, bool al
 }
 
 void TSpecificatieDispatch::StatusBijwerken(TVraag& vraag) { vraag.SpecificerenHulp(true, false, false, nullptr); }
-void TSpecificatieDispatch::Specificeren(TVraag& vraag) { vraag.SpecificerenHulp(false, false, false, nullptr); }
+NaSpecificatie TSpecificatieDispatch::Specificeren(TVraag& vraag) {
+  return vraag.SpecificerenHulp(false, false, false, nullptr);
+}
 void TSpecificatieDispatch::PrintToRtf(TVraag& vraag, TRtfBuilder& rtf) {
   vraag.SpecificerenHulp(false, false, true, &rtf);
 }

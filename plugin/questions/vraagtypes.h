@@ -23,6 +23,11 @@ enum TRechtsvorm : int {
 // The state of a question's specification.
 enum TSpecStatus : int { SPECSTS_NVT, SPECSTS_LEEG, SPECSTS_VOL, SPECSTS_FOUT, SPECSTS_LEEG_OPTIONEEL };
 
+// Where the focus goes once the user closed a question's specification: it
+// stays (nothing was shown), or moves on forwards or, when the user left a
+// template form going back, backwards.
+enum class NaSpecificatie { Blijven, Vooruit, Achteruit };
+
 // The kind of specification form a question opens; SPEC_GEEN when it has none.
 enum TSpecificatie : int {
   SPEC_GEEN,

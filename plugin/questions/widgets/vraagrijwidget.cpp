@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <map>
@@ -14,6 +15,7 @@
 #include "platform/ui/exceptions.h"
 #include "platform/ui/guard.h"
 #include "plugin/questions/vraag.h"
+#include "plugin/questions/widgets/specificatieafbeeldingen.h"
 #include "plugin/questions/widgets/tvraagpanel.h"
 #include "plugin/questions/widgets/widgethulp.h"
 #include "plugin/specifications/widgets/oltracalcedit.h"
@@ -95,6 +97,11 @@ void VraagRij::bouw(const QFont& rijFont) {
     w->setProperty("zelvoSlot", rc.slot);
     w->installEventFilter(this);
     m_widgets[size_t(rc.slot)] = w;
+  }
+  if (const RijIcoon& ic = m_indeling.specificatieIcoon; ic.aanwezig()) {
+    m_icoon = new QLabel(m_paneel);
+    m_icoon->setGeometry(ic.x, ic.y, IcoonMaat, IcoonMaat);
+    m_icoon->installEventFilter(this);
   }
 }
 
@@ -202,8 +209,9 @@ void VraagRij::gedaan() {
   else Ververs();
 }
 
-void VraagRij::Ververs() {
+void VraagRij::Ververs(bool ookGefocust) {
   m_verversen = true;
+  if (m_icoon) m_icoon->setPixmap(SpecificatieAfbeelding(m_vraag.SpecificatieIconAfbeelding()));
   const RijKleuren k = m_vraag.Kleuren();
   m_paneel->SetKleur(kleur(k.paneel));
   for (size_t i = 0; i < m_labels.size(); ++i) {
@@ -222,7 +230,7 @@ void VraagRij::Ververs() {
     w->setVisible(m.Visible());
     if (auto* e = qobject_cast<TOltraCalcEdit*>(w)) {
       e->SetEnabled(m.Enabled());
-      if (!e->hasFocus()) {
+      if (ookGefocust || !e->hasFocus()) {
         try {
           e->SetValue(m.AsInteger());
         } catch (const Fout&) {
@@ -233,7 +241,7 @@ void VraagRij::Ververs() {
     }
     w->setEnabled(m.PlatformEnabled());
     if (auto* e = qobject_cast<TOltraDateEdit*>(w)) {
-      if (!e->hasFocus()) e->SetDate(m.Datum().value());
+      if (ookGefocust || !e->hasFocus()) e->SetDate(m.Datum().value());
     } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
       r->setAutoExclusive(false);
       r->setChecked(m.Checked());
@@ -252,16 +260,52 @@ void VraagRij::Ververs() {
   m_verversen = false;
 }
 
+bool VraagRij::toets(AntwoordControl& m, NavigatieToets t) {
+  bool af = false;
+  NavigatieDoel d;
+  ui::guarded("Toets", [&] { d = m_navigatie.Toets(m, t, af); });
+  if (t == NavigatieToets::KleineS && af) {
+    // The specification may have taken its total over and changed its status.
+    gedaan();
+    Ververs(true);
+  }
+  if (d && Focus) Focus(d);
+  return af;
+}
+
+bool VraagRij::toetsLosgelaten(AntwoordControl& m, const QKeyEvent& k) {
+  // A key held down acts once, when it comes up.
+  if (k.isAutoRepeat()) return true;
+  const bool alt = k.modifiers() & Qt::AltModifier;
+  NavigatieToets t = NavigatieToets::Anders;
+  if (k.key() == Qt::Key_Alt || (k.key() == Qt::Key_V && alt)) t = NavigatieToets::AltV;
+  else if (!alt && k.key() == Qt::Key_Down) t = NavigatieToets::Omlaag;
+  else if (!alt && k.key() == Qt::Key_Up) t = NavigatieToets::Omhoog;
+  else if (!alt && k.key() == Qt::Key_PageDown) t = NavigatieToets::PaginaOmlaag;
+  else if (!alt && k.key() == Qt::Key_PageUp) t = NavigatieToets::PaginaOmhoog;
+  return toets(m, t);
+}
+
+void VraagRij::icoonKlik() {
+  NavigatieDoel eerst;
+  ui::guarded("Specificatie", [&] { eerst = m_navigatie.SpecificatieIconDoel(m_vraag); });
+  if (eerst && Focus) Focus(eerst);
+  NavigatieDoel daarna;
+  ui::guarded("Specificatie", [&] { daarna = m_navigatie.Specificeren(m_vraag); });
+  gedaan();
+  Ververs(true);
+  if (daarna && Focus) Focus(daarna);
+}
+
 bool VraagRij::eventFilter(QObject* watched, QEvent* event) {
+  if (m_icoon && watched == m_icoon) {
+    if (event->type() != QEvent::MouseButtonRelease) return false;
+    auto* muis = static_cast<QMouseEvent*>(event);
+    if (muis->button() == Qt::LeftButton && m_icoon->rect().contains(muis->position().toPoint())) icoonKlik();
+    return true;
+  }
   AntwoordControl* m = modelVan(watched);
   if (!m) return false;
-  auto beweeg = [&](NavigatieToets t) -> bool {
-    bool af = false;
-    NavigatieDoel d;
-    ui::guarded("Toets", [&] { d = m_navigatie.Toets(*m, t, af); });
-    if (d && Focus) Focus(d);
-    return af;
-  };
   switch (event->type()) {
     case QEvent::FocusIn:
       ui::guarded("Vraag", [&] { m_navigatie.ControlEnter(*m); });
@@ -281,28 +325,24 @@ bool VraagRij::eventFilter(QObject* watched, QEvent* event) {
           static_cast<QPlainTextEdit*>(watched)->insertPlainText("\n");
           return true;
         }
-        return beweeg(NavigatieToets::Enter);
+        return toets(*m, NavigatieToets::Enter);
       }
-      if (k->text() == "s") return beweeg(NavigatieToets::KleineS);
-      // Memos and lists keep their arrow keys; so do the radio buttons,
-      // whose arrows switch between Nee and Ja.
-      if (m->Soort() == ControlSoort::Memo || m->Soort() == ControlSoort::Lijst || alt) return false;
+      if (k->text() == "s") return toets(*m, NavigatieToets::KleineS);
+      // Memos and lists keep their keys.
+      if (alt || m->Soort() == ControlSoort::Memo || m->Soort() == ControlSoort::Lijst) return false;
+      // The arrows and page keys move when they come up; going down they do
+      // nothing here (a radio button's arrows switch between its pair).
       switch (k->key()) {
-        case Qt::Key_Down: return beweeg(NavigatieToets::Omlaag);
-        case Qt::Key_Up: return beweeg(NavigatieToets::Omhoog);
-        case Qt::Key_PageDown: return beweeg(NavigatieToets::PaginaOmlaag);
-        case Qt::Key_PageUp: return beweeg(NavigatieToets::PaginaOmhoog);
+        case Qt::Key_Down:
+        case Qt::Key_Up: return m->Soort() != ControlSoort::Radio;
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp: return true;
         default: return false;
       }
     }
-    case QEvent::KeyRelease: {
-      auto* k = static_cast<QKeyEvent*>(event);
-      const bool navToets = k->key() == Qt::Key_Down || k->key() == Qt::Key_Up || k->key() == Qt::Key_PageDown ||
-                            k->key() == Qt::Key_PageUp || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-      const bool altV = k->key() == Qt::Key_Alt || (k->key() == Qt::Key_V && (k->modifiers() & Qt::AltModifier));
-      if (!navToets && !altV) beweeg(NavigatieToets::Anders);
-      return false;
-    }
+    case QEvent::KeyRelease:
+      if (m->Soort() == ControlSoort::Memo || m->Soort() == ControlSoort::Lijst) return false;
+      return toetsLosgelaten(*m, *static_cast<QKeyEvent*>(event));
     default: return false;
   }
 }

@@ -4,7 +4,9 @@
 // models. What the user does goes into the model as typing, clicking or
 // leaving (so it stores and recalculates); Ververs puts the models' values,
 // states and the row's colours back into the widgets. Keys and focus go to
-// the keyboard navigation, which answers where the focus goes.
+// the keyboard navigation, which answers where the focus goes. A question
+// with a specification shows its status icon beside the specified amount; a
+// click on it opens the specification.
 #include <QFont>
 #include <QObject>
 #include <array>
@@ -14,6 +16,7 @@
 #include "plugin/questions/vraagnavigatie.h"
 #include "plugin/questions/vraagrij.h"
 
+class QKeyEvent;
 class QLabel;
 class QWidget;
 
@@ -39,9 +42,12 @@ public:
   QWidget* ControlWidget(int slot) const { return slot >= 0 && slot < 8 ? m_widgets[size_t(slot)] : nullptr; }
   QWidget* WidgetVan(const AntwoordControl* c) const { return c ? ControlWidget(c->Slot()) : nullptr; }
   const std::vector<QLabel*>& Labels() const { return m_labels; }
+  // The specification's status icon; none without a specification.
+  QLabel* SpecificatieIcoon() const { return m_icoon; }
 
-  // The models' values, states and the row's colours into the widgets.
-  void Ververs();
+  // The models' values, states and the row's colours into the widgets; the
+  // control that has the focus keeps what is being typed unless `ookGefocust`.
+  void Ververs(bool ookGefocust = false);
   // The widgets no longer report to the models (the window is closing).
   void Ontkoppel();
 
@@ -58,6 +64,9 @@ private:
   QWidget* maakWidget(const RijControl& rc, const QFont& controlFont);
   AntwoordControl* modelVan(QObject* w) const;
   void gedaan();
+  bool toets(AntwoordControl& m, NavigatieToets t);
+  bool toetsLosgelaten(AntwoordControl& m, const QKeyEvent& k);
+  void icoonKlik();
 
   TVraag& m_vraag;
   VraagNavigatie& m_navigatie;
@@ -65,6 +74,7 @@ private:
   RijIndeling m_indeling;
   std::array<QWidget*, 8> m_widgets{};
   std::vector<QLabel*> m_labels;
+  QLabel* m_icoon = nullptr;
   bool m_verversen = false;
 };
 

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "plugin/questions/vraag.h"
 #include "plugin/questions/vragenlijst.h"
@@ -13,6 +15,14 @@
 #include "plugin/questions/widgets/vraagrijwidget.h"
 
 namespace zelvo::oltra {
+
+namespace {
+
+TVraag* vraagVan(QTreeWidgetItem* item) {
+  return item ? static_cast<TVraag*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+}
+
+}  // namespace
 
 void QtPiep::Piep() { QApplication::beep(); }
 
@@ -48,10 +58,9 @@ TVragenVenster::TVragenVenster(TVraagLijst& lijst, IPiep* piep, QWidget* parent)
   resize(1060, 700);
 
   connect(m_boom, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-    if (m_bezig) return;
-    auto* v = static_cast<TVraag*>(item->data(0, Qt::UserRole).value<void*>());
-    if (v) GaNaar(m_navigatie.EersteControl(*v));
+    if (TVraag* v = vraagVan(item)) GaNaar(m_navigatie.EersteControl(*v));
   });
+  connect(m_boom, &QTreeWidget::currentItemChanged, this, &TVragenVenster::knoopGewisseld);
 }
 
 TVragenVenster::~TVragenVenster() {
@@ -90,11 +99,32 @@ void TVragenVenster::VerversAlles() {
   if (TVraag* v = m_navigatie.Geselecteerd()) {
     auto it = m_itemBijVraag.find(v);
     if (it != m_itemBijVraag.end() && m_boom->currentItem() != it->second) {
-      m_bezig = true;
+      // The tree follows the question being answered; the list follows the
+      // tree only when the keyboard overrules.
+      bool& tracking = m_navigatie.VertScrollBarTracking();
+      const bool oud = tracking;
+      tracking = false;
       m_boom->setCurrentItem(it->second);
-      m_bezig = false;
+      tracking = oud;
     }
   }
+}
+
+void TVragenVenster::knoopGewisseld(QTreeWidgetItem* nieuw, QTreeWidgetItem* oud) {
+  TVraag* vorige = vraagVan(oud);
+  TVraag* v = vraagVan(nieuw);
+  const bool volgen = m_navigatie.KnoopGewisseld(vorige, v);
+  for (TVraag* q : {vorige, v})
+    if (VraagRij* r = Rij(q)) r->Ververs();
+  if (volgen) m_gebied->verticalScrollBar()->setValue(PanelOffset(v) - ScrollMarge);
+}
+
+int TVragenVenster::PanelOffset(const TVraag* vraag) const {
+  VraagRij* r = Rij(vraag);
+  if (!r) return 0;
+  int y = 0;
+  for (const QWidget* w = r->Paneel(); w && w != m_gebied->widget(); w = w->parentWidget()) y += std::max(0, w->y());
+  return y;
 }
 
 void TVragenVenster::GaNaar(const NavigatieDoel& doel) {
@@ -103,8 +133,12 @@ void TVragenVenster::GaNaar(const NavigatieDoel& doel) {
   if (!r) return;
   QWidget* w = r->WidgetVan(doel.control);
   if (!w) return;
-  m_gebied->ensureWidgetVisible(w, 20, 40);
+  bool& overrule = m_navigatie.OverruleTracking();
+  const bool oud = overrule;
+  overrule = true;
   w->setFocus(Qt::OtherFocusReason);
+  overrule = oud;
+  m_gebied->ensureWidgetVisible(w, 20, 40);
 }
 
 }  // namespace zelvo::oltra

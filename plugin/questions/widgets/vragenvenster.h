@@ -2,8 +2,11 @@
 // A window with one return's whole question tree beside its rows: the tree
 // (node text = the question's first line) on the left, the rows top-down in
 // a scrolling area on the right, each node's rows nested below its own. The
-// keyboard moves through all rows as one form; choosing a node focuses its
-// first control. The return form that will own the rows builds on this.
+// keyboard moves through all rows as one form. The tree and the list follow
+// each other: selecting a node marks its row and scrolls the list to it
+// (Enter or a double click also focuses its first control); entering a
+// control selects its node without scrolling the list, unless the keyboard
+// moved there. The return form that will own the rows builds on this.
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -41,11 +44,17 @@ public:
   VraagNavigatie& Navigatie() { return m_navigatie; }
   // Every row from its models again.
   void VerversAlles();
-  // The focus to a control, its row scrolled into view.
+  // The focus to a control, its row scrolled into view, with the list
+  // following the tree (the keyboard's moves).
   void GaNaar(const NavigatieDoel& doel);
+  // Where the question's row stands in the scrolled list.
+  int PanelOffset(const TVraag* vraag) const;
+  // The list scrolls to a question: its row 200 pixels below the top.
+  static constexpr int ScrollMarge = 200;
 
 private:
   QWidget* bouwKnoop(TVraag* vraag, QWidget* ouder, QTreeWidgetItem* boomOuder);
+  void knoopGewisseld(QTreeWidgetItem* nieuw, QTreeWidgetItem* oud);
 
   TVraagLijst& m_lijst;
   QtPiep m_eigenPiep;
@@ -55,7 +64,6 @@ private:
   std::vector<VraagRij*> m_rijen;
   std::map<const TVraag*, VraagRij*> m_rijBijVraag;
   std::map<const TVraag*, QTreeWidgetItem*> m_itemBijVraag;
-  bool m_bezig = false;
 };
 
 }  // namespace zelvo::oltra

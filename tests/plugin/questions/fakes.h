@@ -75,14 +75,14 @@ public:
   void PrintToRtf(TRtfBuilder&) override { ++prints; }
   void ToonModaal() override { ++getoond; }
   bool Geannuleerd() override { return geannuleerd; }
-  bool GebruikerBladertAchteruitBijVerlatenScherm() override { return false; }
+  bool GebruikerBladertAchteruitBijVerlatenScherm() override { return achteruitVerlaten; }
   void SetBoekjaarVan(double d) override { van = d; }
   void SetBoekjaarTot(double d) override { tot = d; }
   void SetOptioneel(bool o) override { optioneel = o; }
 
   TVraag* vraag = nullptr;
   QString xml;
-  bool fout = false, geannuleerd = false, optioneel = false, achteruitBinnen = false;
+  bool fout = false, geannuleerd = false, optioneel = false, achteruitBinnen = false, achteruitVerlaten = false;
   std::int64_t totaal = 0;
   double van = -1, tot = -1;
   int inits = 0, prints = 0, getoond = 0;
@@ -91,13 +91,17 @@ public:
 class FakeSpecificaties : public ISpecificatieDienst {
 public:
   void StatusBijwerken(TVraag& v) override { bijgewerkt.push_back(&v); }
-  void Specificeren(TVraag& v) override { geopend.push_back(&v); }
+  NaSpecificatie Specificeren(TVraag& v) override {
+    geopend.push_back(&v);
+    return daarna;
+  }
   void PrintToRtf(TVraag& v, TRtfBuilder&) override {
     geprint.push_back(&v);
     if (printFout) throw Fout("kapot");
   }
   std::vector<TVraag*> bijgewerkt, geopend, geprint;
   bool printFout = false;
+  NaSpecificatie daarna = NaSpecificatie::Vooruit;
 };
 
 class FakeHerberekening : public IHerberekening {

@@ -156,3 +156,110 @@ TEST(VraagNavigatie, EnterWalksAWholeVariantOnce) {
   EXPECT_GT(stappen, 100);
   EXPECT_EQ(piep.keer, 1);
 }
+
+TEST(VraagNavigatie, TheTreeSelectionMarksItsRowWhileTheListFollowsTheTree) {
+  struct Geval {
+    bool tracking, overrule, volgt;
+  } gevallen[] = {
+      {true, false, true},   // the user chose a node
+      {false, true, true},   // the keyboard moved the focus there
+      {false, false, false}, // a control entered with the mouse selected it
+  };
+  for (const Geval& g : gevallen) {
+    Boom b;
+    TVraag* oud = b.vraag(AT_GETAL);
+    TVraag* nieuw = b.vraag(AT_GETAL);
+    b.nav.ControlEnter(*oud->AntwCtrl(0));
+    b.host.VertScrollBarTracking = g.tracking;
+    b.host.OverruleTracking = g.overrule;
+    EXPECT_EQ(b.nav.KnoopGewisseld(oud, nieuw), g.volgt);
+    EXPECT_FALSE(oud->Selected());
+    EXPECT_EQ(nieuw->Selected(), g.volgt);
+  }
+  Boom b;
+  TVraag* v = b.vraag(AT_GETAL);
+  EXPECT_FALSE(b.nav.KnoopGewisseld(v, nullptr));  // a node without a question
+  // Without a return form the navigation keeps the flags itself.
+  TVraagLijst zonder;
+  TelPiep piep;
+  VraagNavigatie nav(zonder, piep);
+  EXPECT_TRUE(nav.VertScrollBarTracking());
+  EXPECT_FALSE(nav.OverruleTracking());
+}
+
+TEST(VraagNavigatie, KeysComingUpResetTheSearchFieldButAltV) {
+  Boom b;
+  TVraag* v = b.vraag(AT_GETAL);
+  TVraag* janee = b.vraag(AT_JANEE);
+  struct Geval {
+    AntwoordControl* c;
+    NavigatieToets t;
+    int resets;
+  } gevallen[] = {
+      {v->AntwCtrl(0), NavigatieToets::Anders, 1},
+      {v->AntwCtrl(0), NavigatieToets::AltV, 0},
+      {v->AntwCtrl(0), NavigatieToets::Omlaag, 1},
+      {janee->AntwCtrl(0), NavigatieToets::Omlaag, 1},  // ignored in a radio button, after the reset
+      {v->AntwCtrl(0), NavigatieToets::Enter, 0},       // Enter acts going down
+  };
+  for (const Geval& g : gevallen) {
+    const int voor = b.host.zoekveldReset;
+    bool af = false;
+    b.nav.Toets(*g.c, g.t, af);
+    EXPECT_EQ(b.host.zoekveldReset - voor, g.resets) << int(g.t);
+  }
+}
+
+TEST(VraagNavigatie, TheIconFocusesTheAnsweredButtonOrAnOpenFirstControl) {
+  Boom b;
+  TVraag* nee = b.vraag(AT_JANEE);
+  nee->AntwCtrl(0)->Klik();
+  TVraag* ja = b.vraag(AT_JANEE);
+  ja->AntwCtrl(1)->Klik();
+  TVraag* open = b.vraag(AT_JANEE);  // unanswered counts as Nee
+  TVraag* bedrag = b.vraag(AT_GETAL);
+  TVraag* duo = b.vraag(AT_DUO_GETALLEN);
+  TVraag* berekend = b.vraag(AT_GETAL);
+  berekend->SetIsBerekendAntwoord(true);
+  EXPECT_EQ(b.nav.SpecificatieIconDoel(*nee).control, nee->AntwCtrl(0));
+  EXPECT_EQ(b.nav.SpecificatieIconDoel(*ja).control, ja->AntwCtrl(1));
+  EXPECT_EQ(b.nav.SpecificatieIconDoel(*open).control, open->AntwCtrl(0));
+  EXPECT_EQ(b.nav.SpecificatieIconDoel(*bedrag).control, bedrag->AntwCtrl(0));
+  EXPECT_EQ(b.nav.SpecificatieIconDoel(*duo).control, duo->AntwCtrl(0));
+  EXPECT_FALSE(b.nav.SpecificatieIconDoel(*berekend));  // read-only: the focus stays
+}
+
+TEST(VraagNavigatie, AfterTheSpecificationTheFocusMovesOnFromTheFirstControl) {
+  Boom b;
+  FakeSpecificaties specs;
+  b.lijst.SetSpecificaties(&specs);
+  TVraag* eerste = b.vraag(AT_DUO_GETALLEN);
+  TVraag* midden = b.vraag(AT_GETAL);
+  TVraag* laatste = b.vraag(AT_GETAL);
+  for (TVraag* v : {eerste, midden, laatste}) v->SetSpecificatie(SPEC_SIMPEL);
+  struct Geval {
+    TVraag* vraag;
+    NaSpecificatie na;
+    AntwoordControl* verwacht;
+    int piepen;
+  } gevallen[] = {
+      {midden, NaSpecificatie::Vooruit, laatste->AntwCtrl(0), 0},
+      {midden, NaSpecificatie::Achteruit, eerste->AntwCtrl(0), 0},  // left the form going back
+      {eerste, NaSpecificatie::Achteruit, eerste->AntwCtrl(1), 0},  // back from column 0 is column 1
+      {midden, NaSpecificatie::Blijven, nullptr, 0},                // nothing was shown
+      {laatste, NaSpecificatie::Vooruit, nullptr, 1},               // the end of the tree
+  };
+  for (const Geval& g : gevallen) {
+    specs.daarna = g.na;
+    const int piep = b.piep.keer;
+    EXPECT_EQ(b.nav.Specificeren(*g.vraag).control, g.verwacht) << int(g.na);
+    EXPECT_EQ(b.piep.keer - piep, g.piepen);
+    EXPECT_FALSE(b.host.OverruleTracking);
+  }
+  // "s" in the amount opens it and moves on alike.
+  specs.daarna = NaSpecificatie::Vooruit;
+  bool af = false;
+  EXPECT_EQ(b.nav.Toets(*midden->AntwCtrl(0), NavigatieToets::KleineS, af).control, laatste->AntwCtrl(0));
+  EXPECT_TRUE(af);
+  EXPECT_EQ(specs.geopend.size(), 6u);
+}

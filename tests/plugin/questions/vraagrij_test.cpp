@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rijboom.h"
 #include "foutvan.h"
 #include "plugin/questions/vraagrij.h"
@@ -216,4 +218,27 @@ TEST(VraagRij, FactorSignAndTaxLines) {
   ASSERT_EQ(r.belastingLabels.size(), 4u);
   EXPECT_EQ(r.labels[size_t(r.belastingLabels[3])].y, 2 + 5 * H + 3);
   EXPECT_EQ(r.hoogte, LegeRijHoogte + H + 5 * H);
+}
+
+TEST(VraagRij, TheSpecificationIconStandsLeftOfTheSpecifiedAmount) {
+  struct Geval {
+    TAntwType type;
+    int slot;  // the control it stands beside
+  } gevallen[] = {
+      {AT_GETAL, 0}, {AT_JANEE, 0}, {AT_DUO_GETALLEN, 1}, {AT_RESERVE_RISK, 1}, {AT_CO_OPEN, 1},
+      {AT_MUT_CO_FI, 3}, {AT_CO_AFSCHRIJVING, 3}, {AT_CO_FIN_ACTIVA, 2},
+  };
+  for (const Geval& g : gevallen) {
+    Boom b;
+    TVraag* v = b.vraag(NIVO_SUBTOTAAL, g.type);
+    EXPECT_FALSE(BouwRijIndeling(*v, {H}).specificatieIcoon.aanwezig());
+    v->SetSpecificatie(SPEC_SIMPEL);
+    const RijIndeling r = BouwRijIndeling(*v, {H});
+    const RijIcoon& ic = r.specificatieIcoon;
+    ASSERT_EQ(ic.slot, g.slot) << "type " << g.type;
+    const auto c = std::find_if(r.controls.begin(), r.controls.end(), [&](const RijControl& rc) { return rc.slot == g.slot; });
+    ASSERT_NE(c, r.controls.end());
+    EXPECT_EQ(ic.x, c->x - 24) << "type " << g.type;
+    EXPECT_EQ(ic.y + IcoonMaat / 2, c->y + c->hoogte / 2) << "type " << g.type;  // centred on the control
+  }
 }

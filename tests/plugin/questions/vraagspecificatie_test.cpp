@@ -17,7 +17,7 @@ namespace {
 struct Gebruiker {
   QString rijen;  // the form's data after the dialog; empty: no rows
   std::int64_t totaal = 0;
-  bool fout = false, annuleert = false;
+  bool fout = false, annuleert = false, achteruit = false;
   int getoond = 0, geprint = 0;
   std::vector<std::int64_t> consolidatieTotalen;
   QString toelichting;
@@ -32,6 +32,7 @@ public:
     if (!m_g.annuleert) xml = m_g.rijen;
   }
   bool Geannuleerd() override { return m_g.annuleert; }
+  bool GebruikerBladertAchteruitBijVerlatenScherm() override { return m_g.achteruit; }
   std::int64_t Totaal() override { return xml.isEmpty() ? 0 : m_g.totaal; }
   bool IsFout() override { return m_g.fout; }
   void PrintToRtf(TRtfBuilder&) override { ++m_g.geprint; }
@@ -213,4 +214,19 @@ TEST_F(Specificeren, YesNoFormsSetTheAnswerAndConsolidationRecomputesWithoutADia
   TVraag* zonder = vraag(AT_GETAL, SPEC_GEEN);
   bewerk(zonder);
   EXPECT_EQ(dialogs.texts(), QStringList{"Bij deze vraag hoort geen specificatie"});
+}
+
+TEST_F(Specificeren, TheEditTellsWhereTheFocusGoesOnce) {
+  TVraag* simpel = vraag(AT_GETAL, SPEC_SIMPEL);
+  TVraag* eigen = vraag(AT_GETAL, SPEC_GEBOUWEN);
+  TVraag* pagina = vraag(AT_GETAL, SPEC_INVESTERINGSAFTREK);
+  EXPECT_EQ(lijst.Specificaties()->Specificeren(*simpel), NaSpecificatie::Vooruit);
+  gebruiker.achteruit = true;  // the user left the form going back
+  EXPECT_EQ(lijst.Specificaties()->Specificeren(*simpel), NaSpecificatie::Achteruit);
+  gebruiker.annuleert = true;  // cancelled still moves on
+  EXPECT_EQ(lijst.Specificaties()->Specificeren(*simpel), NaSpecificatie::Achteruit);
+  EXPECT_EQ(lijst.Specificaties()->Specificeren(*eigen), NaSpecificatie::Vooruit);  // own forms: always on
+  EXPECT_EQ(lijst.Specificaties()->Specificeren(*pagina), NaSpecificatie::Blijven);  // a page of the return
+  EXPECT_EQ(simpel->SpecificerenHulp(true, false, false, nullptr), NaSpecificatie::Blijven);
+  EXPECT_EQ(gebruiker.getoond, 4);
 }

@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "../rijboom.h"
 #include "plugin/questions/vraag.h"
 #include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/widgets/specificatieafbeeldingen.h"
 #include "plugin/questions/widgets/tvraagpanel.h"
 #include "plugin/questions/widgets/vraagrijwidget.h"
 #include "plugin/questions/widgets/vragenvenster.h"
@@ -30,6 +34,26 @@ using Boom = RijBoom;
 
 bool grijs(const QImage& img, int x, int y) { return img.pixelColor(x, y) == QColor(128, 128, 128); }
 
+bool zelfdeBeeld(const QPixmap& a, const QPixmap& b) {
+  return a.toImage().convertToFormat(QImage::Format_ARGB32) == b.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The specification service as the user meets it: notes which control had
+// the focus when the form opened, and leaves the status it is told.
+struct KijkendeSpecificaties : ISpecificatieDienst {
+  void StatusBijwerken(TVraag&) override {}
+  NaSpecificatie Specificeren(TVraag& v) override {
+    focusBijOpenen = QApplication::focusWidget();
+    v.SetSpecificatieStatus(status);
+    ++geopend;
+    return NaSpecificatie::Vooruit;
+  }
+  void PrintToRtf(TVraag&, TRtfBuilder&) override {}
+  QWidget* focusBijOpenen = nullptr;
+  TSpecStatus status = SPECSTS_FOUT;
+  int geopend = 0;
+};
+
 }  // namespace
 
 TEST(VraagRijWidget, ControlsStandWhereTheLayoutSaysAndAreThePluginsOwn) {
@@ -46,8 +70,12 @@ TEST(VraagRijWidget, ControlsStandWhereTheLayoutSaysAndAreThePluginsOwn) {
       QWidget* c = r->ControlWidget(rc.slot);
       ASSERT_TRUE(c);
       EXPECT_EQ(c->geometry(), QRect(rc.x, rc.y, rc.breedte, rc.hoogte)) << r->Vraag().GetVraagStr(0).toStdString();
-      if (rc.control->Soort() == ControlSoort::Bedrag) EXPECT_TRUE(qobject_cast<TOltraCalcEdit*>(c));
-      if (rc.control->Soort() == ControlSoort::Datum) EXPECT_TRUE(qobject_cast<TOltraDateEdit*>(c));
+      if (rc.control->Soort() == ControlSoort::Bedrag) {
+        EXPECT_TRUE(qobject_cast<TOltraCalcEdit*>(c));
+      }
+      if (rc.control->Soort() == ControlSoort::Datum) {
+        EXPECT_TRUE(qobject_cast<TOltraDateEdit*>(c));
+      }
       ++gezien;
     }
   }
@@ -171,4 +199,115 @@ TEST(WidgetHulp, EnterAsTabListChoiceAndPlainStrokes) {
   const QImage img = doek.grab().toImage();
   EXPECT_TRUE(grijs(img, 50, 21));
   EXPECT_TRUE(grijs(img, 97, 24));
+}
+
+TEST(VraagRijWidget, TheSpecificationIconShowsItsStatusAndAClickOpensTheForm) {
+  Boom b;
+  KijkendeSpecificaties specs;
+  b.lijst.SetSpecificaties(&specs);
+  TVraag* janee = b.vraag(AT_JANEE, "Willekeurig afgeschreven?");
+  janee->SetSpecificatie(SPEC_WILLEKEURIGE_AFSCHRIJVING);
+  janee->AntwCtrl(0)->Klik();  // Nee
+  TVraag* volgende = b.vraag(AT_GETAL, "Volgende");
+  TelPiep piep;
+  TVragenVenster w(b.lijst, &piep);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  EXPECT_FALSE(w.Rij(volgende)->SpecificatieIcoon());
+
+  QLabel* icoon = w.Rij(janee)->SpecificatieIcoon();
+  ASSERT_TRUE(icoon);
+  QWidget* neeKnop = w.Rij(janee)->ControlWidget(0);
+  EXPECT_EQ(icoon->geometry().x(), neeKnop->x() - 24);
+  EXPECT_LE(std::abs(icoon->geometry().center().y() - neeKnop->geometry().center().y()), 1);  // centred on it
+  EXPECT_TRUE(zelfdeBeeld(icoon->pixmap(), SpecificatieAfbeelding(SPECSTS_LEEG - 1)));
+
+  QTest::mouseClick(icoon, Qt::LeftButton);
+  EXPECT_EQ(specs.geopend, 1);
+  EXPECT_EQ(specs.focusBijOpenen, neeKnop);  // answered Nee: the Nee button
+  EXPECT_TRUE(zelfdeBeeld(icoon->pixmap(), SpecificatieAfbeelding(SPECSTS_FOUT - 1)));
+  EXPECT_EQ(w.Rij(janee)->Paneel()->Kleur(), QColor(128, 0, 128));  // wrong: purple (not selected any more)
+  EXPECT_TRUE(w.Rij(volgende)->ControlWidget(0)->hasFocus());  // then on to the next question
+  EXPECT_EQ(piep.keer, 0);
+
+  // Answered Ja, the click focuses the Ja button.
+  janee->AntwCtrl(1)->Klik();
+  w.VerversAlles();
+  QTest::mouseClick(icoon, Qt::LeftButton);
+  EXPECT_EQ(specs.focusBijOpenen, w.Rij(janee)->ControlWidget(1));
+}
+
+TEST(VraagRijWidget, ArrowAndPageKeysActWhenTheyComeUpAndLowerSOpensTheSpecification) {
+  Boom b;
+  KijkendeSpecificaties specs;
+  specs.status = SPECSTS_VOL;
+  b.lijst.SetSpecificaties(&specs);
+  TVraag* eerste = b.vraag(AT_GETAL, "Eerste");
+  eerste->SetSpecificatie(SPEC_SIMPEL);
+  TVraag* tweede = b.vraag(AT_GETAL, "Tweede");
+  TelPiep piep;
+  TVragenVenster w(b.lijst, &piep);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QWidget* a = w.Rij(eerste)->ControlWidget(0);
+  QWidget* c = w.Rij(tweede)->ControlWidget(0);
+
+  a->setFocus();
+  QTest::keyPress(a, Qt::Key_Down);
+  EXPECT_TRUE(a->hasFocus());  // going down it does nothing yet
+  QKeyEvent herhaald(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(a, &herhaald);
+  EXPECT_TRUE(a->hasFocus());  // a key held down acts once, when it comes up
+  QTest::keyRelease(a, Qt::Key_Down);
+  EXPECT_TRUE(c->hasFocus());
+  QTest::keyClick(c, Qt::Key_PageUp);
+  EXPECT_TRUE(a->hasFocus());
+
+  QTest::keyClick(a, 'S');  // only the lower case letter
+  EXPECT_EQ(specs.geopend, 0);
+  QTest::keyClick(a, 's');
+  EXPECT_EQ(specs.geopend, 1);
+  EXPECT_TRUE(zelfdeBeeld(w.Rij(eerste)->SpecificatieIcoon()->pixmap(), SpecificatieAfbeelding(SPECSTS_VOL - 1)));
+  EXPECT_TRUE(c->hasFocus());  // the focus moved on after the form
+  EXPECT_EQ(qobject_cast<TOltraCalcEdit*>(a)->text(), "");  // the letter was not typed
+}
+
+TEST(VraagRijWidget, TheTreeAndTheListFollowEachOther) {
+  Boom b;
+  std::vector<TVraag*> v;
+  for (int i = 0; i < 60; ++i) v.push_back(b.vraag(AT_GETAL, QString("Vraag %1").arg(i)));
+  TelPiep piep;
+  TVragenVenster w(b.lijst, &piep);
+  w.resize(1000, 500);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QScrollBar* balk = w.Gebied()->verticalScrollBar();
+  auto item = [&](int i) { return w.Boom()->topLevelItem(0)->child(0)->child(i); };
+  ASSERT_EQ(item(40)->text(0), "Vraag 40");
+
+  // Choosing a node marks its row and scrolls the list; the tree keeps the focus.
+  w.Boom()->setFocus();
+  w.Boom()->setCurrentItem(item(40));
+  EXPECT_EQ(balk->value(), w.PanelOffset(v[40]) - TVragenVenster::ScrollMarge);
+  EXPECT_EQ(w.Rij(v[40])->Paneel()->Kleur(), QColor(255, 255, 0));
+  EXPECT_TRUE(w.Boom()->hasFocus());
+  w.Boom()->setCurrentItem(item(41));
+  EXPECT_NE(w.Rij(v[40])->Paneel()->Kleur(), QColor(255, 255, 0));
+
+  // Entering a control with the mouse selects its node; the list stays.
+  const int stand = balk->value();
+  w.Rij(v[43])->ControlWidget(0)->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(w.Boom()->currentItem(), item(43));
+  EXPECT_EQ(balk->value(), stand);
+  EXPECT_EQ(w.Rij(v[43])->Paneel()->Kleur(), QColor(255, 255, 0));
+  EXPECT_NE(w.Rij(v[41])->Paneel()->Kleur(), QColor(255, 255, 0));
+
+  // The keyboard's moves make the list follow.
+  QTest::keyClick(w.Rij(v[43])->ControlWidget(0), Qt::Key_Return);
+  EXPECT_EQ(w.Boom()->currentItem(), item(44));
+  EXPECT_EQ(balk->value(), w.PanelOffset(v[44]) - TVragenVenster::ScrollMarge);
+  QTest::keyClick(w.Rij(v[44])->ControlWidget(0), Qt::Key_PageDown);
+  EXPECT_EQ(w.Boom()->currentItem(), item(59));
+  EXPECT_EQ(balk->value(), std::min(balk->maximum(), w.PanelOffset(v[59]) - TVragenVenster::ScrollMarge));
+  EXPECT_TRUE(w.Rij(v[59])->ControlWidget(0)->hasFocus());
 }
