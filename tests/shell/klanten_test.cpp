@@ -333,3 +333,13 @@ TEST_F(Klanten, TheClientCount) {
   ASSERT_TRUE(voerUit("Informatie1Click"));
   EXPECT_EQ(dialogs.texts(), QStringList{"Er zijn 2 klanten in het systeem aanwezig."});
 }
+
+TEST_F(Klanten, ARefusedAppendGivesTheRequestWarningAndAddsNothing) {
+  dm().Tbl_BelPlichtige->setReadOnly(true);
+  dialogs.answer(Button::Yes);
+  ASSERT_TRUE(voerUit("Nieuw1Click"));
+  EXPECT_EQ(dialogs.texts(), (QStringList{NieuwVraag, "Fout bij aanvraag nieuwe aangifte"}));
+  EXPECT_EQ(dialogs.shown().last().kind, DialogKind::Warning);
+  EXPECT_EQ(dm().Tbl_BelPlichtige->state(), db::DataSetState::Browse);
+  EXPECT_EQ(aantal("SELECT COUNT(*) FROM Belplichtige"), 2);
+}
