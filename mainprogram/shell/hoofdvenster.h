@@ -168,6 +168,8 @@ private:
   // Registers every command of the window (hoofdvenster_commandos.cpp). Runs
   // before any widget is built: a registration only stores what to do.
   void registreerCommandos();
+  // The client imports from intermediate files (klantimportcommando.cpp).
+  void registreerImportCommandos();
   void bouwVenster();
   void bouwPaginas();
   void bouwMenu();

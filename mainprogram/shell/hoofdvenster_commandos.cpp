@@ -20,6 +20,7 @@ void TFrm_Hoofd::registreerCommandos() {
 
   // Further groups of commands, one call each:
   registreerKlantCommandos();
+  registreerImportCommandos();
 }
 
 }  // namespace zelvo::shell
