@@ -39,6 +39,7 @@ namespace zelvo::shell {
 
 class ModuleLader;
 class StatusPanelBar;
+struct ModuleAanroep;
 
 class TDBGrid;
 
@@ -159,6 +160,16 @@ public:
   // chosen or it no longer exists ("Fout: zoeken").
   bool ZoekKlant();
 
+  // ---- the menu and its small commands (hoofdmenu, hoofdvenster_menucommandos.cpp)
+  // A menu item by its component name ("Nieuw1", "Zoekenopklant1"); null when there is none.
+  QAction* menuItem(const QString& naam) const;
+  // The ID of the client record shown; 0 without one.
+  qint32 huidigeKlantId() const;
+  // The main window's part of a call to a module library for `persoon`, as it stands now.
+  ModuleAanroep moduleAanroep(int persoon);
+  // Toolbar "Midden op scherm plaatsen".
+  void SpeedButton13Click();
+
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -170,6 +181,11 @@ private:
   void registreerCommandos();
   // The client imports from intermediate files (klantimportcommando.cpp).
   void registreerImportCommandos();
+  // The menu's own commands, and what the menu needs once the pages exist.
+  void registreerMenuCommandos();
+  void koppelMenuOnderdelen();
+  QString klantVeld(const char* veld) const;
+  void toonIDDoc(int persoon);
   void bouwVenster();
   void bouwPaginas();
   void bouwMenu();

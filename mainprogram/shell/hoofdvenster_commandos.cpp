@@ -21,6 +21,7 @@ void TFrm_Hoofd::registreerCommandos() {
   // Further groups of commands, one call each:
   registreerKlantCommandos();
   registreerImportCommandos();
+  registreerMenuCommandos();
 }
 
 }  // namespace zelvo::shell

@@ -13,6 +13,7 @@
 #include "mainprogram/shell/common/colours.h"
 #include "mainprogram/shell/common/statushelpers.h"
 #include "mainprogram/shell/common/statuspanelbar.h"
+#include "mainprogram/shell/hoofdmenu.h"
 #include "mainprogram/shell/hoofdvenster.h"
 
 namespace zelvo::shell {
@@ -37,12 +38,6 @@ const PaginaOpzet kPaginas[6] = {
     {"TabSheet_HoofdMenu", " Hoofdmenu", "StatusBar_Menu", {"Panel_Overzicht1", "Panel_Overzicht2"}},
 };
 
-QAction* maakActie(QMenu* menu, const char* naam, const QString& tekst) {
-  QAction* action = menu->addAction(tekst);
-  action->setObjectName(QLatin1String(naam));
-  return action;
-}
-
 }  // namespace
 
 void TFrm_Hoofd::bouwVenster() {
@@ -65,6 +60,7 @@ void TFrm_Hoofd::bouwVenster() {
   bouwPaginas();
   bouwMenu();
   bouwPaginaInhoud();
+  koppelMenuOnderdelen();
 }
 
 void TFrm_Hoofd::bouwPaginas() {
@@ -110,37 +106,24 @@ void TFrm_Hoofd::bouwPaginas() {
 void TFrm_Hoofd::bouwMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
+  bouwHoofdmenu(bar, commandos_);
 
-  Aangifte1 = bar->addMenu(QStringLiteral("&Aangifte"));
-  Aangifte1->setObjectName(QStringLiteral("Aangifte1"));
-  Afsluiten1 = maakActie(Aangifte1, "Afsluiten1", QStringLiteral("Afsluiten"));
-  Afsluiten1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-  connect(Afsluiten1, &QAction::triggered, this, [this] { Afsluiten1Click(); });
-
-  Beheer1 = bar->addMenu(QStringLiteral("Beheer"));
-  Beheer1->setObjectName(QStringLiteral("Beheer1"));
-  Scherm1 = Beheer1->addMenu(QStringLiteral("Scherm"));
-  Scherm1->setObjectName(QStringLiteral("Scherm1"));
-  connect(Scherm1, &QMenu::aboutToShow, this, [this] { Scherm1Click(); });
-  Menu_Grootscherm = maakActie(Scherm1, "Menu_Grootscherm", QStringLiteral("Groot"));
-  Menu_Middelgroot = maakActie(Scherm1, "Menu_Middelgroot", QStringLiteral("Middel"));
-  Menu_Kleinscherm = maakActie(Scherm1, "Menu_Kleinscherm", QStringLiteral("Klein"));
-  for (QAction* a : {Menu_Grootscherm, Menu_Middelgroot, Menu_Kleinscherm}) a->setCheckable(true);
-  connect(Menu_Grootscherm, &QAction::triggered, this, [this] { Menu_GrootschermClick(); });
-  connect(Menu_Middelgroot, &QAction::triggered, this, [this] { Menu_MiddelgrootClick(); });
-  connect(Menu_Kleinscherm, &QAction::triggered, this, [this] { Menu_KleinschermClick(); });
-
-  Extra1 = bar->addMenu(QStringLiteral("Extra"));
-  Extra1->setObjectName(QStringLiteral("Extra1"));
-  LaptopMenuItem = maakActie(Extra1, "LaptopMenuItem", QStringLiteral("Laptop-uitwisseling"));
+  auto menu = [bar](const char* naam) { return bar->findChild<QMenu*>(QLatin1String(naam)); };
+  auto item = [bar](const char* naam) { return bar->findChild<QAction*>(QLatin1String(naam)); };
+  Aangifte1 = menu("Aangifte1");
+  Beheer1 = menu("Beheer1");
+  Scherm1 = menu("Scherm1");
+  Extra1 = menu("Extra1");
+  Wissel1 = menu("Wissel1");
+  Afsluiten1 = item("Afsluiten1");
+  Menu_Grootscherm = item("Menu_Grootscherm");
+  Menu_Middelgroot = item("Menu_Middelgroot");
+  Menu_Kleinscherm = item("Menu_Kleinscherm");
+  LaptopMenuItem = item("LaptopMenuItem");
+  Belastigplichtige1 = item("Belastigplichtige1");
+  Partner1 = item("Partner1");
+  // Enabled by the creation once the exchange program is found beside this one.
   LaptopMenuItem->setEnabled(false);
-  connect(LaptopMenuItem, &QAction::triggered, this, [this] { LaptopMenuItemClick(); });
-
-  Wissel1 = bar->addMenu(QStringLiteral("Wissel"));
-  Wissel1->setObjectName(QStringLiteral("Wissel1"));
-  Belastigplichtige1 = maakActie(Wissel1, "Belastigplichtige1", QStringLiteral("Belastingplichtige"));
-  Belastigplichtige1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-  Belastigplichtige1->setCheckable(true);
 }
 
 }  // namespace zelvo::shell

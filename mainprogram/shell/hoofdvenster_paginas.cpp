@@ -203,14 +203,6 @@ void TFrm_Hoofd::bouwPaginaInhoud() {
     if (!w->objectName().isEmpty() && !namen_.contains(w->objectName())) namen_.insert(w->objectName(), w);
   for (QWidget* w : findChildren<QWidget*>())
     if (w->property("partnerKolom").toBool()) partnerKolom_ << w;
-
-  // The person items of the "Wissel" menu.
-  Partner1 = Wissel1->addAction(QStringLiteral("Partner"));
-  Partner1->setObjectName(QStringLiteral("Partner1"));
-  Partner1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
-  Partner1->setCheckable(true);
-  connect(Belastigplichtige1, &QAction::triggered, this, [this] { KiesBelastingplichtige(); });
-  connect(Partner1, &QAction::triggered, this, [this] { KiesPartner(); });
 }
 
 void TFrm_Hoofd::bouwKinderPagina(QWidget* pagina) {
