@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QVariant>
 
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/shell/commandoregister.h"
@@ -19,6 +20,9 @@ namespace zelvo::shell {
 namespace {
 
 using S = MenuSoort;
+
+// The handler an item waits for while no command of that name exists.
+const char* const kWachtOpCommando = "wachtOpCommando";
 
 MenuRij rij(const char* pad, const char* naam, const char* tekst, const char* toets, const char* handler,
             MenuSoort soort = S::Item) {
@@ -204,6 +208,16 @@ void bouwHoofdmenu(QMenuBar* bar, const CommandoRegister& commandos) {
       m->setEnabled(geregistreerd);
       if (!handler.isEmpty())
         QObject::connect(m, &QMenu::aboutToShow, m, [&commandos, handler] { commandos.voerUit(handler); });
+      // A command registered after the menu was built enables its item the
+      // first time the menu opens.
+      QObject::connect(m, &QMenu::aboutToShow, m, [m, &commandos] {
+        for (QAction* a : m->actions()) {
+          const QString wacht = a->property(kWachtOpCommando).toString();
+          if (wacht.isEmpty() || !commandos.heeft(wacht)) continue;
+          a->setProperty(kWachtOpCommando, QVariant());
+          a->setEnabled(true);
+        }
+      });
       menus.insert(r.pad.isEmpty() ? r.tekst : r.pad + QLatin1Char('>') + r.tekst, m);
       continue;
     }
@@ -213,6 +227,7 @@ void bouwHoofdmenu(QMenuBar* bar, const CommandoRegister& commandos) {
     if (!r.toets.isEmpty()) a->setShortcut(QKeySequence(r.toets, QKeySequence::PortableText));
     a->setCheckable(r.soort == S::Vink);
     a->setEnabled(r.soort != S::AltijdUit && geregistreerd);
+    if (!geregistreerd) a->setProperty(kWachtOpCommando, handler);
     if (r.soort == S::EigenTekst) new EigenTekstTekenaar(ouder, a);
     if (!handler.isEmpty())
       QObject::connect(a, &QAction::triggered, a, [&commandos, handler] { commandos.voerUit(handler); });

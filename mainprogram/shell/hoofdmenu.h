@@ -48,7 +48,7 @@ inline constexpr int PrintSelectieInspringing = 36;
 // Builds the menus of the table on `bar`. An item runs its handler through
 // `commandos` when triggered, a menu when it opens. An item or menu whose
 // handler is not registered is disabled, so a missing command is never a
-// silent click.
+// silent click; registered later, it is enabled when its menu next opens.
 void bouwHoofdmenu(QMenuBar* bar, const CommandoRegister& commandos);
 
 // The window's place when centred: across, (screen width - window width) div

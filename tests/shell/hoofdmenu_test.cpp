@@ -214,6 +214,14 @@ TEST(Hoofdmenu, EachItemRunsItsHandlerAndAMissingCommandIsDisabled) {
     else
       EXPECT_EQ(gelopen, QStringList{r.handler});
   }
+  // Registered later, the command enables its item once its menu opens.
+  register_.zet(ontbreekt, [&gelopen, ontbreekt] { gelopen << ontbreekt; });
+  QAction* verwijderen = bar.findChild<QAction*>("Verwijderen1");
+  emit bar.findChild<QMenu*>("Aangifte1")->aboutToShow();
+  EXPECT_TRUE(verwijderen->isEnabled());
+  // An item disabled on purpose stays so.
+  emit bar.findChild<QMenu*>("Scherm1")->aboutToShow();
+  EXPECT_FALSE(bar.findChild<QAction*>("Menu_Scherm1024")->isEnabled());
   EXPECT_FALSE(bar.findChild<QAction*>("Form1")->isCheckable());
   EXPECT_TRUE(bar.findChild<QAction*>("Menu_Middelgroot")->isCheckable());
 }
