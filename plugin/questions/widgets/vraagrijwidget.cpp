@@ -121,6 +121,7 @@ QWidget* VraagRij::maakWidget(const RijControl& rc, const QFont& controlFont) {
       }
       auto* e = new TOltraCalcEdit(m_paneel);
       e->setFont(controlFont);
+      e->SetZeroEmpty(false);  // a row shows its zeros
       connect(e, &TOltraCalcEdit::valueChanged, this, [this, &m](qint64 v) {
         if (m_verversen) return;
         ui::guarded("Bedrag", [&] { m.TypTekst(QString::number(v)); });

@@ -38,9 +38,17 @@ void TOltraCalcEdit::SetValue(qint64 value) {
   if (changed) emit valueChanged(m_value);
 }
 
-void TOltraCalcEdit::showValue() {
-  setText(hasFocus() ? amountEditText(m_value) : amountDisplayText(m_value));
+void TOltraCalcEdit::SetZeroEmpty(bool value) {
+  m_zeroEmpty = value;
+  showValue();
 }
+
+QString TOltraCalcEdit::textFor(bool editing) const {
+  if (m_value == 0 && !m_zeroEmpty) return editing ? QStringLiteral("0") : QStringLiteral(" 0");
+  return editing ? amountEditText(m_value) : amountDisplayText(m_value);
+}
+
+void TOltraCalcEdit::showValue() { setText(textFor(hasFocus())); }
 
 void TOltraCalcEdit::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
@@ -54,14 +62,14 @@ void TOltraCalcEdit::keyPressEvent(QKeyEvent* event) {
 
 void TOltraCalcEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  setText(amountEditText(m_value));
+  setText(textFor(true));
   selectAll();
 }
 
 void TOltraCalcEdit::focusOutEvent(QFocusEvent* event) {
   // What cannot be read as an amount gives way to the amount last read.
   QLineEdit::focusOutEvent(event);
-  setText(amountDisplayText(m_value));
+  setText(textFor(false));
 }
 
 TOltraCalcEdit* MaakCalcEdit(int top, int left, const QString& name, QWidget* owner) {

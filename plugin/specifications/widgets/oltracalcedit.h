@@ -3,7 +3,7 @@
 // Besides the platform's enabled state it has one of its own: switched off it
 // stays readable, selectable and copyable, but is read-only, skipped by Tab
 // and painted in the tooltip colour. Without the focus it shows " 1.234" or
-// "- 1.234", and no text at all for 0.
+// "- 1.234", and no text at all for 0 unless told to show zero as " 0".
 #include <QLineEdit>
 
 namespace zelvo::specifications {
@@ -20,6 +20,9 @@ public:
 
   qint64 Value() const { return m_value; }
   void SetValue(qint64 value);
+  // Whether 0 shows as no text (the default) or as a 0.
+  bool ZeroEmpty() const { return m_zeroEmpty; }
+  void SetZeroEmpty(bool value);
 
 signals:
   // The amount changed, by typing or by SetValue.
@@ -32,7 +35,9 @@ protected:
 
 private:
   void showValue();
+  QString textFor(bool editing) const;
   bool m_enabled = true;
+  bool m_zeroEmpty = true;
   qint64 m_value = 0;
 };
 

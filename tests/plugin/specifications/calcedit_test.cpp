@@ -85,6 +85,16 @@ TEST(TOltraCalcEdit, TypedAmountShowsWithThousandsAndNoDecimals) {
   edit->setText(" 2.500");  // a caller writing the text
   EXPECT_EQ(edit->Value(), 2500);
   EXPECT_GE(changed.count(), 3);
+
+  edit->SetZeroEmpty(false);  // zero shown as 0
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, "-");
+  other->setFocus();
+  EXPECT_EQ(edit->Value(), 0);
+  EXPECT_EQ(edit->text(), " 0");
+  edit->setFocus();
+  EXPECT_EQ(edit->text(), "0");
 }
 
 TEST(AmountText, FormatsAndReads) {

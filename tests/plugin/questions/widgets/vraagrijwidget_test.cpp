@@ -269,7 +269,7 @@ TEST(VraagRijWidget, ArrowAndPageKeysActWhenTheyComeUpAndLowerSOpensTheSpecifica
   EXPECT_EQ(specs.geopend, 1);
   EXPECT_TRUE(zelfdeBeeld(w.Rij(eerste)->SpecificatieIcoon()->pixmap(), SpecificatieAfbeelding(SPECSTS_VOL - 1)));
   EXPECT_TRUE(c->hasFocus());  // the focus moved on after the form
-  EXPECT_EQ(qobject_cast<TOltraCalcEdit*>(a)->text(), "");  // the letter was not typed
+  EXPECT_EQ(qobject_cast<TOltraCalcEdit*>(a)->text(), " 0");  // the letter was not typed; a row shows its zeros
 }
 
 TEST(VraagRijWidget, TheTreeAndTheListFollowEachOther) {
