@@ -331,11 +331,23 @@ bool VraagRij::eventFilter(QObject* watched, QEvent* event) {
       if (k->text() == "s") return toets(*m, NavigatieToets::KleineS);
       // Memos and lists keep their keys.
       if (alt || m->Soort() == ControlSoort::Memo || m->Soort() == ControlSoort::Lijst) return false;
-      // The arrows and page keys move when they come up; going down they do
-      // nothing here (a radio button's arrows switch between its pair).
       switch (k->key()) {
         case Qt::Key_Down:
-        case Qt::Key_Up: return m->Soort() != ControlSoort::Radio;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+          if (m->Soort() == ControlSoort::Radio) {
+            // Any arrow goes to the other button of the pair and chooses it.
+            auto* ander = qobject_cast<QRadioButton*>(ControlWidget(m->Slot() == 0 ? 1 : 0));
+            if (ander && ander->isEnabled() && ander->isVisible()) {
+              ander->setFocus(Qt::TabFocusReason);
+              ander->click();
+            }
+            return true;
+          }
+          // The arrows and page keys move when they come up; going down they
+          // do nothing here.
+          return k->key() == Qt::Key_Down || k->key() == Qt::Key_Up;
         case Qt::Key_PageDown:
         case Qt::Key_PageUp: return true;
         default: return false;

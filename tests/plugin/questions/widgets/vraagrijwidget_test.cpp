@@ -245,12 +245,25 @@ TEST(VraagRijWidget, ArrowAndPageKeysActWhenTheyComeUpAndLowerSOpensTheSpecifica
   TVraag* eerste = b.vraag(AT_GETAL, "Eerste");
   eerste->SetSpecificatie(SPEC_SIMPEL);
   TVraag* tweede = b.vraag(AT_GETAL, "Tweede");
+  TVraag* janee = b.vraag(AT_JANEE, "Derde");
   TelPiep piep;
   TVragenVenster w(b.lijst, &piep);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   QWidget* a = w.Rij(eerste)->ControlWidget(0);
   QWidget* c = w.Rij(tweede)->ControlWidget(0);
+
+  // In a radio pair the arrows switch between Nee and Ja, and nothing moves on.
+  auto* nee = qobject_cast<QRadioButton*>(w.Rij(janee)->ControlWidget(0));
+  auto* ja = qobject_cast<QRadioButton*>(w.Rij(janee)->ControlWidget(1));
+  nee->setFocus();
+  QTest::keyClick(nee, Qt::Key_Down);
+  EXPECT_TRUE(ja->hasFocus());
+  EXPECT_TRUE(ja->isChecked());
+  EXPECT_EQ(janee->GetAntwoord(0), QVariant(true));
+  QTest::keyClick(ja, Qt::Key_Up);
+  EXPECT_TRUE(nee->hasFocus());
+  EXPECT_EQ(janee->GetAntwoord(0), QVariant(false));
 
   a->setFocus();
   QTest::keyPress(a, Qt::Key_Down);
