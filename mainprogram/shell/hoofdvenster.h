@@ -26,6 +26,7 @@ class QProgressBar;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class QKeyEvent;
 
 namespace zelvo {
 class TDataModule1;
@@ -42,6 +43,7 @@ class StatusPanelBar;
 struct ModuleAanroep;
 
 class TDBGrid;
+struct ToetsActie;
 
 class TFrm_Hoofd : public QMainWindow, public ClientScreen {
   Q_OBJECT
@@ -132,6 +134,21 @@ public:
   // True once the first show has run to its end.
   bool getoond() const { return showDone_; }
 
+  // ---- pages, keys and field handlers (hoofdvenster_toetsen.cpp, veldhandlers.cpp)
+  // Every page change the window makes goes through here. With the checks the
+  // page being left may refuse (false, its field focused) and the new page is
+  // prepared; a direct change only sets the page.
+  enum class PaginaWissel { MetControles, Direct };
+  bool kiesPagina(int index, PaginaWissel wijze = PaginaWissel::MetControles);
+  // Leaving the active page: pending edits posted, then the page's questions.
+  bool PageControl1Changing();
+  // The active page has just changed: its preparation.
+  void PageControl1Change();
+  // A key before the focused control sees it; true when the key goes no further.
+  bool FormKeyDown(QKeyEvent* event);
+  // The premium page's rows follow both return types and the fiscal partner.
+  void SetPremieplichtPagina();
+
   // Components, named as the window's own.
   QToolBar* ToolBar1 = nullptr;
   QToolButton* SpeedButton10 = nullptr;
@@ -212,6 +229,17 @@ private:
   void pasBuitenmatenToe();
   void volgFrame();
   void kiesSchermMaat(QAction* gekozen);
+
+  // Pages, keys and field handlers.
+  void registreerPaginaCommandos();
+  void verbindToetsen();
+  void verbindVeldHandlers();
+  void bereidPaginaVoor(int pagina);
+  void voerToetsStapUit(const ToetsActie& actie);
+  void voerToetsStapUitOnbewaakt(const ToetsActie& actie);
+  void focusNaast(bool vooruit, bool voorbijPaginaControl);
+  void enterToets();
+  bool paginaDirect_ = false;  // a direct page change: no preparation
 
   HoofdDiensten diensten_;
   CommandoRegister commandos_;

@@ -22,6 +22,7 @@ void TFrm_Hoofd::registreerCommandos() {
   registreerKlantCommandos();
   registreerImportCommandos();
   registreerMenuCommandos();
+  registreerPaginaCommandos();
 }
 
 }  // namespace zelvo::shell

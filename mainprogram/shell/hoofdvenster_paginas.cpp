@@ -203,6 +203,9 @@ void TFrm_Hoofd::bouwPaginaInhoud() {
     if (!w->objectName().isEmpty() && !namen_.contains(w->objectName())) namen_.insert(w->objectName(), w);
   for (QWidget* w : findChildren<QWidget*>())
     if (w->property("partnerKolom").toBool()) partnerKolom_ << w;
+
+  verbindToetsen();
+  verbindVeldHandlers();
 }
 
 void TFrm_Hoofd::bouwKinderPagina(QWidget* pagina) {

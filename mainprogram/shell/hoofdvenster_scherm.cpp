@@ -273,10 +273,8 @@ void TFrm_Hoofd::NulDagenClick(int person, bool aow) {
 }
 
 void TFrm_Hoofd::verbindPremieVelden() {
-  // The page's days are counted whenever it is shown.
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
-    if (page == 3) ui::guarded(QStringLiteral("ToonPremiedagen"), [this] { ToonPremiedagen(); });
-  });
+  // The page's days are counted whenever it is shown: by its preparation
+  // (PageControl1Change).
   for (const Periode& p : kPeriodes) {
     auto* edit = findChild<TDBEdit*>(QLatin1String(p.edit));
     if (!edit) continue;
