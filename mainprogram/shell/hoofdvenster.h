@@ -239,7 +239,7 @@ private:
   void voerToetsStapUitOnbewaakt(const ToetsActie& actie);
   void focusNaast(bool vooruit, bool voorbijPaginaControl);
   void enterToets();
-  bool paginaDirect_ = false;  // a direct page change: no preparation
+  bool paginaVoorbereiden_ = false;  // set while kiesPagina changes the page with its events
 
   HoofdDiensten diensten_;
   CommandoRegister commandos_;

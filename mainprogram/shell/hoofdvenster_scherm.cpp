@@ -273,8 +273,7 @@ void TFrm_Hoofd::NulDagenClick(int person, bool aow) {
 }
 
 void TFrm_Hoofd::verbindPremieVelden() {
-  // The page's days are counted whenever it is shown: by its preparation
-  // (PageControl1Change).
+  // The page's days are counted whenever it is shown (hoofdvenster_toetsen.cpp).
   for (const Periode& p : kPeriodes) {
     auto* edit = findChild<TDBEdit*>(QLatin1String(p.edit));
     if (!edit) continue;

@@ -139,8 +139,13 @@ void TFrm_Hoofd::verbindToetsen() {
   PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
   new TabKeuze(this, PageControl1->tabBar());
   PageControl1->installEventFilter(new GeenEigenWissel(PageControl1));
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-    if (!paginaDirect_) PageControl1Change();
+  // A page set straight on the page control (F12, the search library's
+  // page) raises no page events; only its premium days are counted again.
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) {
+    if (paginaVoorbereiden_)
+      PageControl1Change();
+    else if (pagina == 3)
+      ui::guarded(QStringLiteral("ToonPremiedagen"), [this] { ToonPremiedagen(); });
   });
 
   // Leaving the taxpayer's sheet or the children grid posts; leaving the
@@ -174,13 +179,9 @@ void TFrm_Hoofd::verbindToetsen() {
 bool TFrm_Hoofd::kiesPagina(int index, PaginaWissel wijze) {
   if (!PageControl1 || index < 0 || index >= PageControl1->count()) return false;
   if (index == PageControl1->currentIndex()) return true;
-  if (wijze == PaginaWissel::Direct) {
-    const QScopedValueRollback direct(paginaDirect_, true);
-    PageControl1->setCurrentIndex(index);
-    return true;
-  }
-  if (!PageControl1Changing()) return false;
-  PageControl1->setCurrentIndex(index);  // prepares the new page
+  if (wijze == PaginaWissel::MetControles && !PageControl1Changing()) return false;
+  const QScopedValueRollback voorbereiden(paginaVoorbereiden_, wijze == PaginaWissel::MetControles);
+  PageControl1->setCurrentIndex(index);
   return true;
 }
 

@@ -47,6 +47,11 @@ protected:
     QTest::keyClick(f, Qt::Key(toets), modifiers);
     settle();
   }
+  // A page change the window's way: checks, then the page's preparation.
+  void kies(int index) {
+    ASSERT_TRUE(venster->kiesPagina(index)) << index;
+    settle();
+  }
   int pagina() const { return venster->PageControl1->currentIndex(); }
   QString focusNaam() const {
     QWidget* f = QApplication::focusWidget();
@@ -141,7 +146,8 @@ TEST_F(Paginawissel, EnterAndTheArrowsMoveThroughTheFields) {
 }
 
 TEST_F(Paginawissel, TheChildrenGridAppendsOnEnterInItsLastColumn) {
-  toonPagina(2);
+  beantwoord();
+  kies(2);
   auto* grid = w<TDBGrid>("DBGrid_Kinderen");
   db::DataSet& kinderen = *dm().Tbl_Kinderen;
   // The page shows the last child, the grid focused, the first column explained.
@@ -159,14 +165,15 @@ TEST_F(Paginawissel, TheChildrenGridAppendsOnEnterInItsLastColumn) {
   EXPECT_EQ(kinderen.state(), db::DataSetState::Insert);
   EXPECT_EQ(grid->selectedIndex(), 0);
   // Nothing typed: leaving the page drops the empty row.
-  toonPagina(0);
+  kies(0);
   EXPECT_EQ(kinderen.state(), db::DataSetState::Browse);
   EXPECT_EQ(kinderen.recordCount(), 2);
   EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(" | ").toStdString();
 }
 
 TEST_F(Paginawissel, TheFlagColumnsTakeJAndNInAYellowEditor) {
-  toonPagina(2);
+  beantwoord();
+  kies(2);
   auto* grid = w<TDBGrid>("DBGrid_Kinderen");
   db::DataSet& kinderen = *dm().Tbl_Kinderen;
   grid->setSelectedIndex(2);
@@ -192,7 +199,8 @@ TEST_F(Paginawissel, TheFlagColumnsTakeJAndNInAYellowEditor) {
 }
 
 TEST_F(Paginawissel, DeleteInTheGridClearsTheSelectedField) {
-  toonPagina(2);
+  beantwoord();
+  kies(2);
   auto* grid = w<TDBGrid>("DBGrid_Kinderen");
   grid->setSelectedIndex(0);
   ASSERT_FALSE(dm().Tbl_Kinderen->fieldByName("VOORLETTERS").asString().isEmpty());
@@ -232,6 +240,7 @@ TEST_F(Paginawissel, TheReturnTypeChangesOnlyThroughItsOpenList) {
 }
 
 TEST_F(Paginawissel, KeysRunTheirCommandsByName) {
+  beantwoord();
   QStringList gedaan;
   for (const char* naam : {"KlantVolgendeToets", "KlantVorigeToets", "KlantEersteToets", "KlantLaatsteToets",
                            "Zelvo1Click", "Extratelefoonnummers1Click", "InspectieCodesBplClick"})
@@ -250,7 +259,7 @@ TEST_F(Paginawissel, KeysRunTheirCommandsByName) {
   // F8 moves the client only on the two person pages; keys typed in another
   // window are that window's.
   gedaan.clear();
-  toonPagina(2);
+  kies(2);
   druk(Qt::Key_F8);
   QDialog ander;
   auto* edit = new QLineEdit(&ander);
@@ -273,7 +282,8 @@ TEST_F(Paginawissel, F2BringsARunningCalculatorToTheFront) {
 }
 
 TEST_F(Paginawissel, ThePremiumPageFollowsReturnTypesAndPartner) {
-  toonPagina(3);
+  beantwoord();
+  kies(3);
   EXPECT_EQ(focusNaam(), "DBEdit_Div2");
   EXPECT_FALSE(w("Blok_Par")->isHidden());
   EXPECT_EQ(tekst("LabelAOW_Bpl"), "AOW / ANW -premieplichtig    ");
@@ -281,32 +291,33 @@ TEST_F(Paginawissel, ThePremiumPageFollowsReturnTypesAndPartner) {
 
   db::Session::instance().database(AliasHuidigJaar).execute("UPDATE Belplichtige SET SOORT_BILJET = 'C' WHERE ID = 1");
   dm().Tbl_BelPlichtige->refresh();
-  toonPagina(4);
+  kies(4);
   dialogs.clear();
-  toonPagina(3);
+  kies(3);
   EXPECT_EQ(tekst("LabelAOW_Bpl"), "Premieplichtig    ");
   EXPECT_EQ(tekst("LabelAWBZ_Bpl"), "Belastingplichtig   ");
   EXPECT_TRUE(w("LabelNulDgBpl")->isHidden());
   EXPECT_TRUE(w("DBCheckBoxNulDgAWBZ_Bpl")->isHidden());
   EXPECT_FALSE(w("DBCheckBoxNulDgAWBZ_Par")->isHidden());
 
-  toonPagina(4);
+  kies(4);
   dm().Tbl_BelPlichtige->next();  // no fiscal partner
   settle();
-  toonPagina(3);
+  kies(3);
   EXPECT_TRUE(w("Blok_Par")->isHidden());
 }
 
 TEST_F(Paginawissel, TheQuestionsPageShowsThePartnersQuestionsOnlyWithAFiscalPartner) {
+  beantwoord();
   auto* vragen = w<QTabWidget>("PageControlVragen");
-  toonPagina(4);
+  kies(4);
   EXPECT_TRUE(vragen->isTabVisible(1));
   EXPECT_EQ(focusNaam(), "DBEdit_Kinderkorting");
-  toonPagina(5);
+  kies(5);
   EXPECT_EQ(programmaStaat().laatstePagina, 5);
   dm().Tbl_BelPlichtige->next();
   settle();
-  toonPagina(4);
+  kies(4);
   EXPECT_FALSE(vragen->isTabVisible(1));
 }
 
