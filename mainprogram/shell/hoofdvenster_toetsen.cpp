@@ -217,8 +217,10 @@ void TFrm_Hoofd::PageControl1Change() {
 }
 
 void TFrm_Hoofd::bereidPaginaVoor(int pagina) {
+  // A menu item whose command nobody registered stays disabled.
   auto menu = [this](const char* naam, bool aan) {
-    if (auto* a = findChild<QAction*>(QLatin1String(naam))) a->setEnabled(aan);
+    if (auto* a = findChild<QAction*>(QLatin1String(naam)))
+      a->setEnabled(aan && commandos_.heeft(QLatin1String(naam) + QLatin1String("Click")));
   };
   auto partnerFiscaal = [this] {
     const db::Field* f = dataModule_ ? dataModule_->Tbl_BelPlichtige->findField(QStringLiteral("FISCAAL_PARTNER")) : nullptr;

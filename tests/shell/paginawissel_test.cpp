@@ -3,6 +3,7 @@
 // Up wrapping and skipping a hidden tab, Enter in the children grid, the
 // return-type list, the commands the keys run by name, and what each page
 // does when it is shown.
+#include <QAction>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -154,6 +155,9 @@ TEST_F(Paginawissel, TheChildrenGridAppendsOnEnterInItsLastColumn) {
   EXPECT_EQ(QApplication::focusWidget(), grid);
   EXPECT_EQ(kinderen.recNo(), kinderen.recordCount());
   EXPECT_EQ(w<QPlainTextEdit>("Memo1")->toPlainText(), "Voorletters ingeven");
+  auto* zoeken = venster->findChild<QAction*>("Zoekenopklant1");
+  ASSERT_NE(zoeken, nullptr);
+  EXPECT_FALSE(zoeken->isEnabled());
 
   grid->setSelectedIndex(0);
   druk(Qt::Key_Return);
@@ -168,6 +172,7 @@ TEST_F(Paginawissel, TheChildrenGridAppendsOnEnterInItsLastColumn) {
   kies(0);
   EXPECT_EQ(kinderen.state(), db::DataSetState::Browse);
   EXPECT_EQ(kinderen.recordCount(), 2);
+  EXPECT_TRUE(zoeken->isEnabled());
   EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(" | ").toStdString();
 }
 
