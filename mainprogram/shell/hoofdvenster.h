@@ -38,9 +38,10 @@ class DataLink;
 
 namespace zelvo::shell {
 
-class ModuleLader;
 class StatusPanelBar;
 struct ModuleAanroep;
+class ModuleLader;
+class TFrm_Printselectie;
 
 class TDBGrid;
 struct ToetsActie;
@@ -187,6 +188,10 @@ public:
   // Toolbar "Midden op scherm plaatsen".
   void SpeedButton13Click();
 
+  // ---- printing, letters, filing and optimisation (hoofdvenster_printen.cpp) ----
+  // The print selection, made at its first use and kept for the whole run.
+  TFrm_Printselectie* Frm_Printselectie();
+
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -203,6 +208,7 @@ private:
   void koppelMenuOnderdelen();
   QString klantVeld(const char* veld) const;
   void toonIDDoc(int persoon);
+  void registreerPrintCommandos();
   void bouwVenster();
   void bouwPaginas();
   void bouwMenu();
@@ -275,6 +281,11 @@ private:
   // when the window is given none.
   ModuleLader* moduleLader();
   std::shared_ptr<ModuleLader> moduleLader_;
+
+  // What the print and filing commands keep (hoofdvenster_printen.cpp).
+  struct PrintKoppeling;
+  PrintKoppeling& printKoppeling();
+  std::shared_ptr<PrintKoppeling> print_;
 };
 
 }  // namespace zelvo::shell

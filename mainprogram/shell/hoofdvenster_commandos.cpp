@@ -23,6 +23,7 @@ void TFrm_Hoofd::registreerCommandos() {
   registreerImportCommandos();
   registreerMenuCommandos();
   registreerPaginaCommandos();
+  registreerPrintCommandos();
 }
 
 }  // namespace zelvo::shell

@@ -12,22 +12,11 @@
 #include <QVBoxLayout>
 
 #include "mainprogram/shell/common/colours.h"
+#include "mainprogram/shell/common/wachtcursor.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 
 namespace zelvo::shell {
-namespace {
-
-// The hourglass for as long as the reports are sent, also when one fails.
-class WachtCursor {
-public:
-  WachtCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WachtCursor() { QApplication::restoreOverrideCursor(); }
-  WachtCursor(const WachtCursor&) = delete;
-  WachtCursor& operator=(const WachtCursor&) = delete;
-};
-
-}  // namespace
 
 TFrm_Printselectie::TFrm_Printselectie(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Frm_Printselectie"));

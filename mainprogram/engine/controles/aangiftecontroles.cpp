@@ -266,6 +266,52 @@ bool ControleerCategorie4(TDataModule1& dm) {
   return false;
 }
 
+bool ControleerPgaBuitenland(TDataModule1& dm) {
+  if (bedrag(dm.Tbl_TotPga, "PGABuitenland_Bpl").isZero() && bedrag(dm.Tbl_TotPga, "PGABuitenland_Par").isZero())
+    return true;
+  ui::dialogs().error(QStringLiteral(
+      "Er is nog een bedrag ingevuld bij reeds verrekende PGA's door derden/buitenland.\n"
+      "U moet dat bedrag eerst weghalen voordat u aangifte kunt doen.\n"
+      "(U kunt dit vinden onder module 8 PGA.)"));
+  return false;
+}
+
+bool ControleerLandcodeBox3(TDataModule1& dm) {
+  const QString tabel = QStringLiteral("B3Bank.DB");
+  if (!moduleTabelBestaat(tabel)) return true;
+  db::Query& q = *dm.QueryUpdate;
+  q.close();
+  q.setSql(QStringLiteral("SELECT OMSCHRIJVING, Landcode FROM \"%1\" WHERE ID = :IDD AND CAT = :CAT").arg(tabel));
+  q.param(QStringLiteral("IDD")).setAsInteger(klantId(dm));
+  q.param(QStringLiteral("CAT")).setAsString(QStringLiteral("3"));
+  q.open();
+  bool compleet = true;
+  for (q.first(); compleet && !q.eof(); q.next())
+    compleet = tekst(&q, "OMSCHRIJVING").isEmpty() || !tekst(&q, "Landcode").isEmpty();
+  q.close();
+  if (!compleet)
+    ui::dialogs().error(QStringLiteral("Bij Buitenlandse bankrekeningen en spaartegoeden is de Landcode verplicht !\n"
+                                       "Zie: Ink Box 3, Tabblad Bank, Cat 3"));
+  return compleet;
+}
+
+bool ControleerVertegenwoordiger(TDataModule1& dm, int persoon) {
+  db::Table* klant = dm.Tbl_BelPlichtige;
+  if (tekst(klant, persoon == 2 ? "P_SOORT_BILJET" : "SOORT_BILJET") != QLatin1String("F")) return true;
+  bool compleet = true;
+  for (const char* f : {"VertNaam", "VertStraatnaam", "VertHuisnr", "VertPostcode", "VertWoonplaats"})
+    compleet = compleet && !tekst(klant, f).isEmpty();
+  if (compleet) return true;
+  ui::dialogs().information(QStringLiteral(
+      "De Belastingdienst gaat ervan uit dat de aangifte van een overledene ingediend wordt via een vertegenwoordiger.\n"
+      "De NAW-gegevens van deze vertegenwoordiger dient u in te vullen op het tabblad van de partner.\n"
+      "Het maakt hierbij niet uit of de belastingplichtige of de partner overleden is.\n"
+      "Er is voor de volledigheid ook een invoerveld voor het telefoonnummer van de vertegenwoordiger,\n"
+      "wij sturen dit echter nooit door naar de fiscus. Wilt u dit wel dan moet u zelf het nummer even\n"
+      "op het biljet invullen."));
+  return false;
+}
+
 Currency ZvwInkomen(TDataModule1& dm, int persoon) {
   const bool partner = persoon == 2;
   db::Table* tot = totalen(dm, persoon);

@@ -35,6 +35,16 @@ bool ControleerCategorie4(TDataModule1& dm);
 // person's income.
 bool ControleerZvwInkomen(TDataModule1& dm, int persoon);
 
+// An amount left at the personal deductions already settled by third parties
+// or abroad must go before the return goes out.
+bool ControleerPgaBuitenland(TDataModule1& dm);
+// A foreign bank account of box 3 (category 3) with a description needs its
+// country code.
+bool ControleerLandcodeBox3(TDataModule1& dm);
+// The return of a deceased person (an F-return) goes through a representative,
+// whose name and address must be filled in.
+bool ControleerVertegenwoordiger(TDataModule1& dm, int persoon);
+
 // The income the health-insurance contribution is based on (never below 0).
 Currency ZvwInkomen(TDataModule1& dm, int persoon);
 

@@ -61,14 +61,7 @@ bool paginasEnPga(TDataModule1& dm, VerzendVenster& venster) {
       !venster.ToonBelastingplichtigeEnMagVerlaten())
     return false;
   venster.ToonHoofdmenu();
-  if (!bedrag(dm.Tbl_TotPga, "PGABuitenland_Bpl").isZero() || !bedrag(dm.Tbl_TotPga, "PGABuitenland_Par").isZero()) {
-    ui::dialogs().error(QStringLiteral(
-        "Er is nog een bedrag ingevuld bij reeds verrekende PGA's door derden/buitenland.\n"
-        "U moet dat bedrag eerst weghalen voordat u aangifte kunt doen.\n"
-        "(U kunt dit vinden onder module 8 PGA.)"));
-    return false;
-  }
-  return true;
+  return ControleerPgaBuitenland(dm);
 }
 
 bool gemeenschappelijkeControles(TDataModule1& dm, int persoon) {
