@@ -46,6 +46,13 @@ TEST_F(PrintenTest, CommandsCallTheirLibrariesForTheCurrentClient) {
        "LoadmoduleMetAlles ZelvoDepos.dll GetZelvoDeposIB persoon 1 klant 1", 5, {}},
       {"VoorlopigeAanslagviaDepos1Click", 2, "N",
        "LoadmoduleMetAlles ZelvoVADepos.dll GetZelvoVADeposIB persoon 2 klant 1", 5, {}},
+      // A partner without income of any box: nothing to divide.
+      {"SpeedButton3Click", 1, "N", {}, 0,
+       {"Partner heeft geen Persoonlijk inkomen Box 1.\nTevens is er geen inkomen in Box2 en Box3.\n"
+        "Optimalisatie is niet mogelijk."}},
+      {"Printerselecteren1Click", 1, "N", {}, 0,
+       {"In het instellingen menu kunnen\n\rprinters geselecteerd worden.\n\r\n\rBeheer - Algemene Instellingen\n\r"
+        "Tabblad 'Diversen II'."}},
   };
   for (const Case& c : cases) {
     db::Session::instance().database(AliasHuidigJaar).execute(
