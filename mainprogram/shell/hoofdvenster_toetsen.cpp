@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScopedValueRollback>
@@ -65,6 +66,7 @@ public:
     QWidget* focus = QApplication::focusWidget();
     // A key that a control passes on to its parents is seen once.
     if (!focus || watched != focus || !binnen(focus, venster_)) return false;
+    if (qobject_cast<QMenuBar*>(focus)) return false;  // the menu bar's own keyboard mode
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
     return venster_->FormKeyDown(static_cast<QKeyEvent*>(event));
   }
