@@ -42,17 +42,6 @@ namespace zelvo::shell {
 
 namespace {
 
-// The office lists: menu handler, report library.
-struct Lijst {
-  const char* handler;
-  const char* bibliotheek;
-};
-const Lijst kLijsten[] = {
-    {"Uitdraaiadreslabels1Click", "RepAddressTags.dll"},
-    {"Lijstnaamsofinummerinspectie1Click", "RepClientList.dll"},
-    {"Lijstinspecties1Click", "RepTaxOffices.dll"},
-};
-
 // A window that lives for the whole run, shown modally: a dialog runs its own
 // loop; another window is made modal and waited for until it hides.
 void toonModaal(QWidget* venster) {
@@ -131,17 +120,6 @@ void TFrm_Hoofd::SpeedButton13Click() {
 void TFrm_Hoofd::registreerMenuCommandos() {
   CommandoRegister& c = commandos_;
   c.zet(QStringLiteral("SpeedButton13Click"), [this] { SpeedButton13Click(); });
-
-  for (const Lijst& lijst : kLijsten) {
-    const QString bibliotheek = QLatin1String(lijst.bibliotheek);
-    c.zet(QLatin1String(lijst.handler), [this, bibliotheek] {
-      ModuleLader* lader = moduleLader();
-      if (!lader) return;
-      TAlles leeg;
-      TAlles& alles = dataModule_ ? dataModule_->Alles() : leeg;
-      lader->Loadrapport(bibliotheek, QStringLiteral("GetReport"), moduleAanroep(1), alles, false);
-    });
-  }
 
   for (const char* handler : {"Calculator1Click", "SpeedButton9Click"})
     c.zet(QLatin1String(handler), [] { StartCalculator(QStringLiteral("Calculator")); });
