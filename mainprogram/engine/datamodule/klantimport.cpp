@@ -49,14 +49,22 @@ class KlantSchrijver {
 public:
   KlantSchrijver(db::Database& database, QString sql) : database_(database), sql_(std::move(sql)) {}
 
-  // Throws DbError when the database refuses this line; Afgebroken when it
-  // then also refuses the lines written before it.
+  // Throws DbError when the database refuses this line; Afgebroken when the
+  // database cannot be written at all, or then refuses the lines written
+  // before it.
   void schrijf(const QVariantList& waarden) {
     if (!tx_) tx_.emplace(database_, QStringLiteral("Klanten importeren"));
     try {
       voegIn(waarden);
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
       tx_.reset();  // rolls back
+      // A database that is locked, damaged or out of reach refuses every line
+      // alike: that ends the import instead of failing line after line.
+      if (e.kind() == db::DbError::Kind::Busy || e.kind() == db::DbError::Kind::NotADatabase ||
+          e.kind() == db::DbError::Kind::Unreachable) {
+        open_.clear();
+        throw Afgebroken{e.message()};
+      }
       herstel();
       throw;
     }

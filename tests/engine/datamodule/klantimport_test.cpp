@@ -11,6 +11,7 @@
 #include "mainprogram/engine/datamodule/klantimport.h"
 #include "mainprogram/engine/tables/tabledefs.h"
 #include "platform/db/database.h"
+#include "platform/db/transaction.h"
 #include "platform/ui/scripteddialogs.h"
 
 using namespace zelvo;
@@ -254,6 +255,25 @@ TEST_F(KlantImportTest, ALineTheDatabaseRefusesLeavesTheOthersInPlaceOnce) {
   EXPECT_EQ(namen(), eerste);
   ASSERT_EQ(dialogs.texts().size(), 1);
   EXPECT_TRUE(dialogs.texts()[0].startsWith(QString::fromUtf8("Regel 280 kon niet geïmporteerd worden:\n")));
+}
+
+// Another workstation holding the write lock refuses every line alike: the
+// import ends at once with one message instead of failing line after line.
+TEST_F(KlantImportTest, ALockedDatabaseEndsTheImportWithOneMessage) {
+  const QString bestandPad = bestand({kop(Kop25), regel("Een", 25), regel("Twee", 25)});
+  database.reset();
+  database = std::make_unique<db::Database>(dir.filePath("test.sqlite"), db::Database::OpenMode::Existing, 50);
+  db::Database ander(dir.filePath("test.sqlite"));
+  db::Transaction houdt(ander, "Ander");
+  ander.execute("INSERT INTO Kinderen (ID) VALUES (9)");  // takes the write lock
+  const KlantImportUitslag u = ImporteerKlanten(*database, ImportUitElsevier(), bestandPad);
+  EXPECT_FALSE(u.voltooid);
+  EXPECT_EQ(u.geimporteerd, 0);
+  ASSERT_EQ(dialogs.texts().size(), 1);
+  EXPECT_TRUE(dialogs.texts()[0].startsWith("Het importeren is afgebroken:\n")) << dialogs.texts()[0].toStdString();
+  EXPECT_TRUE(dialogs.texts()[0].endsWith(QString::fromUtf8("\nEr zijn 0 klanten geïmporteerd.")));
+  houdt.rollback();
+  EXPECT_TRUE(namen().isEmpty());
 }
 
 TEST(KlantImportVarianten, NamesFiltersAndColumns) {
