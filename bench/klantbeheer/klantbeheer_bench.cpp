@@ -82,30 +82,33 @@ struct Wereld {
     }
   }
 
+  // The fields of data line i as the export tool writes them.
+  static QStringList velden(int i) {
+    QStringList v;
+    for (int k = 0; k < Kop.size(); ++k) v << QString();
+    v[0] = QStringLiteral("Import %1").arg(i);
+    v[1] = QStringLiteral("De heer %1").arg(i);
+    v[2] = QStringLiteral("%1-%2-19%3").arg(1 + i % 28).arg(1 + i % 12).arg(40 + i % 50);
+    v[3] = QStringLiteral("Dorpsstraat");
+    v[4] = QString::number(i % 200);
+    v[5] = QStringLiteral("1234 AB");
+    v[6] = QStringLiteral("Amersfoort");
+    v[10] = QStringLiteral("m");
+    v[13] = QStringLiteral("J");
+    v[14] = QStringLiteral("J");
+    v[17] = QStringLiteral("O");
+    v[21] = QStringLiteral("Mevrouw %1").arg(i);
+    v[22] = QStringLiteral("%1-%2-19%3").arg(1 + i % 27).arg(1 + i % 11).arg(42 + i % 50);
+    v[24] = QStringLiteral("v");
+    return v;
+  }
+
   QString schrijfBestand() {
     const QString pad = dir.filePath("Else4CAS.E2H");
     QFile f(pad);
     f.open(QIODevice::WriteOnly);
     f.write(("0;" + Kop.join(';') + "\r\n").toLatin1());
-    for (int i = 1; i <= Regels; ++i) {
-      QStringList v;
-      for (int k = 0; k < Kop.size(); ++k) v << QString();
-      v[0] = QStringLiteral("Import %1").arg(i);
-      v[1] = QStringLiteral("De heer %1").arg(i);
-      v[2] = QStringLiteral("%1-%2-19%3").arg(1 + i % 28).arg(1 + i % 12).arg(40 + i % 50);
-      v[3] = QStringLiteral("Dorpsstraat");
-      v[4] = QString::number(i % 200);
-      v[5] = QStringLiteral("1234 AB");
-      v[6] = QStringLiteral("Amersfoort");
-      v[10] = QStringLiteral("m");
-      v[13] = QStringLiteral("J");
-      v[14] = QStringLiteral("J");
-      v[17] = QStringLiteral("O");
-      v[21] = QStringLiteral("Mevrouw %1").arg(i);
-      v[22] = QStringLiteral("%1-%2-19%3").arg(1 + i % 27).arg(1 + i % 11).arg(42 + i % 50);
-      v[24] = QStringLiteral("v");
-      f.write((QString::number(i) + ";" + v.join(';') + "\r\n").toLatin1());
-    }
+    for (int i = 1; i <= Regels; ++i) f.write((QString::number(i) + ";" + velden(i).join(';') + "\r\n").toLatin1());
     return pad;
   }
 
@@ -170,24 +173,17 @@ BENCHMARK(BM_BestandImporteren)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 // Lower bound: the same 1,000 rows, values ready, one prepared insert, one transaction.
 void BM_RijenInvoegenOnderGrens(benchmark::State& state) {
   Wereld& w = wereld();
+  // Converted beforehand: dates as day counts, upper case where the import
+  // puts it, empty fields as null.
   QList<QVariantList> rijen;
   for (int i = 1; i <= Regels; ++i) {
     QVariantList r;
-    for (int k = 0; k < Kop.size(); ++k) r << QVariant();
-    r[0] = QStringLiteral("Import %1").arg(i);
-    r[1] = QStringLiteral("De heer %1").arg(i);
-    r[2] = 15000.0 + i;
-    r[3] = QStringLiteral("Dorpsstraat");
-    r[4] = QString::number(i % 200);
-    r[5] = QStringLiteral("1234 AB");
-    r[6] = QStringLiteral("Amersfoort");
-    r[10] = QStringLiteral("M");
-    r[13] = QStringLiteral("J");
-    r[14] = QStringLiteral("J");
-    r[17] = QStringLiteral("O");
-    r[21] = QStringLiteral("Mevrouw %1").arg(i);
-    r[22] = 16000.0 + i;
-    r[24] = QStringLiteral("V");
+    const QStringList v = Wereld::velden(i);
+    for (int k = 0; k < v.size(); ++k) {
+      if (k == 2 || k == 22) r << ImportDatum(v[k]).value();
+      else if (v[k].isEmpty()) r << QVariant();
+      else r << (k == 10 || k == 24 ? v[k].toUpper() : v[k]);
+    }
     rijen << r;
   }
   QStringList vraag;
