@@ -278,6 +278,33 @@ TEST_F(Paginawissel, KeysRunTheirCommandsByName) {
   EXPECT_EQ(pagina(), 2);
 }
 
+TEST_F(Paginawissel, ClientKeysMoveTheRecordAndStopAtTheEnds) {
+  auto id = [this] { return dm().Tbl_BelPlichtige->fieldByName("ID").asInteger(); };
+  druk(Qt::Key_F8, Qt::ControlModifier);
+  EXPECT_EQ(id(), 2);
+  druk(Qt::Key_F8, Qt::ControlModifier);
+  druk(Qt::Key_F8);
+  EXPECT_EQ(id(), 2);
+  druk(Qt::Key_F7);
+  EXPECT_EQ(id(), 1);
+  druk(Qt::Key_F7);
+  EXPECT_EQ(id(), 1);
+  EXPECT_EQ(pagina(), 0);
+  EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(" | ").toStdString();
+}
+
+TEST_F(Paginawissel, LeavingTheChildrenGridPostsTheChild) {
+  beantwoord();
+  kies(2);
+  auto* grid = w<TDBGrid>("DBGrid_Kinderen");
+  grid->setSelectedIndex(0);
+  druk(Qt::Key_Q);
+  ASSERT_EQ(dm().Tbl_Kinderen->state(), db::DataSetState::Edit);
+  focus("DBEditVerzamelinkomenPartner_KK");
+  EXPECT_EQ(dm().Tbl_Kinderen->state(), db::DataSetState::Browse);
+  EXPECT_EQ(dm().Tbl_Kinderen->fieldByName("VOORLETTERS").asString(), "q");
+}
+
 TEST_F(Paginawissel, F2BringsARunningCalculatorToTheFront) {
   QWidget rekenmachine;
   rekenmachine.setWindowTitle("Calculator");
