@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "mainprogram/engine/datamodule/clientscreen.h"
@@ -45,6 +46,10 @@ class TFrm_Printselectie;
 
 class TDBGrid;
 struct ToetsActie;
+class ModuleLader;
+struct ModuleAanroep;
+class CommandoOmgeving;
+class OverzichtPagina;
 
 class TFrm_Hoofd : public QMainWindow, public ClientScreen {
   Q_OBJECT
@@ -192,6 +197,24 @@ public:
   // The print selection, made at its first use and kept for the whole run.
   TFrm_Printselectie* Frm_Printselectie();
 
+  // ---- module libraries and the overview page (hoofdvenster_modules.cpp) ----
+  // Puts the loader every module command calls through in place of the
+  // services' one (a test's recording loader).
+  void zetModuleLader(std::shared_ptr<ModuleLader> lader);
+  // The window's part of a module call for the current person as it stands
+  // now, with the client re-read before the extension scheme's call.
+  ModuleAanroep moduleAanroep();
+  // What the module commands re-read and clear on this window.
+  CommandoOmgeving& commandoOmgeving();
+  // Puts another in (a test's spy) and returns the one before.
+  std::shared_ptr<CommandoOmgeving> zetCommandoOmgeving(std::shared_ptr<CommandoOmgeving> omgeving);
+  // Runs a command of the module table by its caption.
+  void voerModuleCommandoUit(const QString& naam);
+  // How the overview's own windows are shown: modally, unless a test says
+  // otherwise.
+  std::function<void(QWidget& venster)> toonEigenVenster;
+  OverzichtPagina* overzichtPagina() const { return overzicht_; }
+
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -209,6 +232,10 @@ private:
   QString klantVeld(const char* veld) const;
   void toonIDDoc(int persoon);
   void registreerPrintCommandos();
+  // The module commands and the overview's own windows (hoofdvenster_modules.cpp).
+  void registreerModuleCommandos();
+  // Page 5's rows over its two panels (overzichtpagina.cpp).
+  void bouwOverzichtPagina();
   void bouwVenster();
   void bouwPaginas();
   void bouwMenu();
@@ -286,6 +313,9 @@ private:
   struct PrintKoppeling;
   PrintKoppeling& printKoppeling();
   std::shared_ptr<PrintKoppeling> print_;
+  // Module commands and the overview page (hoofdvenster_modules.cpp).
+  std::shared_ptr<CommandoOmgeving> omgeving_;
+  OverzichtPagina* overzicht_ = nullptr;
 };
 
 }  // namespace zelvo::shell

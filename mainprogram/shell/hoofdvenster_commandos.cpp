@@ -24,6 +24,7 @@ void TFrm_Hoofd::registreerCommandos() {
   registreerMenuCommandos();
   registreerPaginaCommandos();
   registreerPrintCommandos();
+  registreerModuleCommandos();
 }
 
 }  // namespace zelvo::shell

@@ -61,6 +61,7 @@ void TFrm_Hoofd::bouwVenster() {
   bouwMenu();
   bouwPaginaInhoud();
   koppelMenuOnderdelen();
+  bouwOverzichtPagina();
 }
 
 void TFrm_Hoofd::bouwPaginas() {

@@ -23,6 +23,7 @@
 #include "mainprogram/shell/common/menulook.h"
 #include "mainprogram/shell/common/statuspanelbar.h"
 #include "mainprogram/shell/hoofdvenster.h"
+#include "mainprogram/shell/overzichtpagina.h"
 #include "mainprogram/shell/paginabouwer.h"
 #include "mainprogram/shell/paginaregels.h"
 #include "platform/db/field.h"
@@ -147,6 +148,7 @@ void TFrm_Hoofd::setGegevensmodule(Gegevensmodule* module) {
 void TFrm_Hoofd::koppelPaginas(TDataModule1* module) {
   for (const PaginaTabel* tabel : alleTabellen()) koppelPagina(*tabel, this, module);
   DBGrid_Kinderen->setDataSource(module ? module->FindDataSource(QStringLiteral("DtSrc_Kinderen")) : nullptr);
+  if (overzicht_) overzicht_->koppel(module);
 }
 
 // ---- the current person --------------------------------------------------------------

@@ -12,6 +12,17 @@ const char* const GeenWoning =
     "Let op: Op een T-biljet kunt u geen Eigen Woning kwijt !\nVergeet dus niet eventueel uw soort biljet te wijzigen !";
 const char* const AlleenCF =
     "Deze module is alleen van toepassing voor C- en F-biljet.\nInvesteringsaftrek voor Ondernemers gaat via Zelvo OLTRA";
+// The personal-deductions menu's information before a library that the
+// current person's return type has no room for.
+#define ZELVO_WIJZIG "\nVergeet dus niet eventueel uw soort biljet te wijzigen !"
+const char* const PgaKinderen = "Let op: Op een E-biljet kunt u geen Kosten Levensonderhoud kwijt !" ZELVO_WIJZIG;
+const char* const PgaScholing = "Let op: Op een E-biljet kunt u geen Scholingsuitgaven kwijt !" ZELVO_WIJZIG;
+const char* const PgaMonumenten = "Let op: Op een E & T-biljet kunt u geen Kosten Monumenten kwijt !" ZELVO_WIJZIG;
+const char* const PgaDurfkapitaal = "Let op: Op een E & T-biljet kunt u geen Verliezen Durfkapitaal kwijt !" ZELVO_WIJZIG;
+const char* const PgaAlimentatie = "Let op: Op een E & T-biljet kunt u geen Alimentatie enz. kwijt !" ZELVO_WIJZIG;
+const char* const PgaVorigeJaren =
+    "Let op: Op een E & T-biljet kunt u geen Verliezen Voorgaande Jaren kwijt !" ZELVO_WIJZIG;
+#undef ZELVO_WIJZIG
 }  // namespace
 
 const std::vector<BenoemdCommando>& moduleCommandos() {
@@ -43,14 +54,17 @@ const std::vector<BenoemdCommando>& moduleCommandos() {
       {"Zoeken op klant", {"Finder.dll", "FindClient", L::LoadFinder}},
       {"[ 1 ] Terugontvangen", {"Refunds.dll", "GetRefunds", L::Loadmodule}},
       {"[ 2 ]  Rente   ", {"Interest.dll", "GetInterest", L::Loadmodule}},
-      {"PGA 1", {"ChildCosts.dll", "GetChildCosts", L::Loadmodule}},
-      {"PGA 2", {"ExtraExpenses.dll", "GetExtraExpenses", L::Loadmodule}},
-      {"PGA 3", {"Education.dll", "GetEducation", L::Loadmodule}},
-      {"PGA 4", {"Donations.dll", "GetDonations", L::Loadmodule}},
-      {"PGA 5", {"Heritage.dll", "GetHeritage", L::Loadmodule}},
-      {"PGA 6", {"VentureCapital.dll", "GetVentureCapital", L::Loadmodule}},
-      {"PGA 7", {"Maintenance.dll", "GetMaintenance", L::Loadmodule}},
-      {"PGA 8", {"Deductions.dll", "GetDeductions", L::Loadmodule}},
+      {"PGA 1",
+       {"ChildCosts.dll", "GetChildCosts", L::Loadmodule, "E", PgaKinderen, "", "", {}, "PB", "ImportedPGAKind"}},
+      {"PGA 2", {"ExtraExpenses.dll", "GetExtraExpenses", L::Loadmodule, "", "", "", "", {}, "PB", "ImportedPGAZiekte"}},
+      {"PGA 3", {"Education.dll", "GetEducation", L::Loadmodule, "E", PgaScholing, "", "", {}, "PB"}},
+      {"PGA 4", {"Donations.dll", "GetDonations", L::Loadmodule, "", "", "", "", {}, "PB", "ImportedPGAGiften"}},
+      {"PGA 5", {"Heritage.dll", "GetHeritage", L::Loadmodule, "ET", PgaMonumenten, "", "", {}, "PB"}},
+      {"PGA 6", {"VentureCapital.dll", "GetVentureCapital", L::Loadmodule, "ET", PgaDurfkapitaal, "", "", {}, "PB"}},
+      {"PGA 7",
+       {"Maintenance.dll", "GetMaintenance", L::Loadmodule, "ET", PgaAlimentatie, "", "", {}, "PB",
+        "ImportedPGAAlimentatie"}},
+      {"PGA 8", {"Deductions.dll", "GetDeductions", L::Loadmodule, "ET", PgaVorigeJaren, "", "", {}, "PB"}},
   };
   return lijst;
 }

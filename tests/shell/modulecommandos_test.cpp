@@ -4,30 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/scripteddialogs.h"
+#include "tests/shell/opnamelader.h"
 
 using namespace zelvo;
 using namespace zelvo::shell;
+using zelvo::shell::proef::OpnameLader;
 
 namespace {
-
-class OpnameLader : public ModuleLader {
-public:
-  OpnameLader() : ModuleLader(QStringLiteral("/nergens")) {}
-  QStringList* log = nullptr;
-  ModuleUitkomst uitkomst = ModuleUitkomst::Uitgevoerd;
-  ModuleUitkomst Loadmodule(const QString& b, const QString& p, const ModuleAanroep&) override {
-    *log << "Loadmodule " + b + " " + p;
-    return uitkomst;
-  }
-  ModuleUitkomst LoadmoduleMetAlles(const QString& b, const QString& p, const ModuleAanroep&, TAlles&) override {
-    *log << "LoadmoduleMetAlles " + b + " " + p;
-    return uitkomst;
-  }
-  ModuleUitkomst LoadmoduleUitstel(const QString& b, const QString& p, const ModuleAanroep&) override {
-    *log << "LoadmoduleUitstel " + b + " " + p;
-    return uitkomst;
-  }
-};
 
 class Omgeving : public CommandoOmgeving {
 public:

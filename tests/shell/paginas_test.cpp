@@ -27,11 +27,13 @@ class Paginas : public paginatest::PaginaFixture {};
 
 TEST_F(Paginas, EveryDataControlNamesAFieldOfItsDataSet) {
   int gebonden = 0;
+  const QWidget* overzicht = w("TabSheet_HoofdMenu");
   for (QWidget* c : venster->findChildren<QWidget*>()) {
     QString veld, dataSet;
     bool bestaat = false;
     if (!gebondenVeld(c, &veld, &dataSet, &bestaat)) continue;
-    ++gebonden;
+    // The overview page's results and marks come from its own rows, not the page tables.
+    if (!overzicht->isAncestorOf(c)) ++gebonden;
     EXPECT_TRUE(bestaat) << c->objectName().toStdString() << " -> " << dataSet.toStdString() << "."
                          << veld.toStdString();
   }
