@@ -4,6 +4,7 @@
 // which pending edits are posted.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -295,7 +296,14 @@ bool TFrm_Hoofd::FormKeyDown(QKeyEvent* event) {
   else if (qobject_cast<TDBEdit*>(focus))
     s.focus = FocusSoort::DataEdit;
 
-  for (const ToetsActie& actie : toetsStappen(s)) voerToetsStapUit(actie);
+  bool focusVerplaatst = false;
+  for (const ToetsActie& actie : toetsStappen(s)) {
+    voerToetsStapUit(actie);
+    focusVerplaatst = focusVerplaatst || actie.stap == Stap::FocusVolgende || actie.stap == Stap::FocusVorige;
+  }
+  // A closed list box would take the arrow as a new choice of the field that
+  // was just left: the arrow only moves the focus.
+  if (focusVerplaatst && qobject_cast<QComboBox*>(focus)) return true;
 
   // Enter, typed: never reaches the control.
   if (s.toets != Qt::Key_Return && s.toets != Qt::Key_Enter) return false;

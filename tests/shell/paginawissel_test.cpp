@@ -244,6 +244,25 @@ TEST_F(Paginawissel, TheReturnTypeChangesOnlyThroughItsOpenList) {
   EXPECT_EQ(biljet->currentText(), gekozen);
 }
 
+TEST_F(Paginawissel, AnArrowLeavingAClosedListBoxKeepsItsChoice) {
+  db::Session::instance().database(AliasHuidigJaar).execute("INSERT INTO Consulenten (Naam) VALUES ('Anna Adviseur')");
+  db::Session::instance().database(AliasHuidigJaar).execute(
+      "UPDATE Belplichtige SET BEHANDELD_DOOR = 'Anna Adviseur' WHERE ID = 1");
+  dm().TableConsulenten->refresh();
+  dm().Tbl_BelPlichtige->refresh();
+  settle();
+  auto* door = w<TDBLookupComboBox>("DBLookupComboBoxBehandeldDoor");
+  ASSERT_EQ(door->count(), 2);
+  ASSERT_EQ(door->currentText(), "Anna Adviseur");
+  focus("DBLookupComboBoxBehandeldDoor");
+  druk(Qt::Key_Down);
+  EXPECT_NE(focusNaam(), "DBLookupComboBoxBehandeldDoor");
+  focus("DBLookupComboBoxBehandeldDoor");
+  druk(Qt::Key_Up);
+  EXPECT_EQ(door->currentText(), "Anna Adviseur");
+  EXPECT_EQ(dm().Tbl_BelPlichtige->fieldByName("BEHANDELD_DOOR").asString(), "Anna Adviseur");
+}
+
 TEST_F(Paginawissel, KeysRunTheirCommandsByName) {
   beantwoord();
   QStringList gedaan;
