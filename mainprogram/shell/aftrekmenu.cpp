@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "mainprogram/engine/datamodule/gegevens.h"
+#include "mainprogram/engine/datamodule/klantkeuze.h"
 #include "mainprogram/shell/common/colours.h"
 #include "mainprogram/shell/common/dbedit.h"
 #include "mainprogram/shell/common/ebedit.h"

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "mainprogram/engine/datamodule/klantkeuze.h"
 #include "mainprogram/shell/common/colours.h"
 #include "mainprogram/shell/common/ebedit.h"
 #include "platform/ui/guard.h"

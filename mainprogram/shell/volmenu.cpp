@@ -5,10 +5,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "mainprogram/engine/datamodule/gegevens.h"
 #include "mainprogram/shell/common/colours.h"
 #include "mainprogram/shell/common/ebedit.h"
-#include "platform/db/table.h"
 #include "platform/ui/guard.h"
 
 namespace zelvo::shell {
@@ -16,16 +14,7 @@ namespace zelvo::shell {
 namespace {
 constexpr std::uint32_t kKleurMenu = 0x9D6A00;
 constexpr std::uint32_t kKleurGeel = 0x00FFFF;
-
-bool bewerkt(const db::DataSet* t) {
-  return t->state() == db::DataSetState::Edit || t->state() == db::DataSetState::Insert;
-}
 }  // namespace
-
-void HerleesTotalen(TDataModule1& dm) {
-  for (db::Table* t : {dm.Tbl_P_EindTotalen, dm.Tbl_B_EindTotalen})
-    if (t->active() && !bewerkt(t)) t->refresh();
-}
 
 VolMenu::VolMenu(QWidget* hoofdvenster, const QString& naam, const QString& titel)
     : QDialog(hoofdvenster), hoofdvenster_(hoofdvenster) {

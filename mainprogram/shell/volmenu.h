@@ -57,8 +57,4 @@ private:
   QElapsedTimer sindsCorrectie_;
 };
 
-// Re-reads P_Totalen, then B_Totalen (which calculates again), each when it
-// is open and not being edited.
-void HerleesTotalen(TDataModule1& dm);
-
 }  // namespace zelvo::shell

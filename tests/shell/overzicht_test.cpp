@@ -8,6 +8,8 @@
 
 #include "mainprogram/shell/common/colours.h"
 #include "mainprogram/shell/common/ebedit.h"
+#include "mainprogram/shell/aftrekmenu.h"
+#include "mainprogram/shell/formib.h"
 #include "mainprogram/shell/modulecommandos.h"
 #include "mainprogram/shell/overzichtpagina.h"
 #include "tests/shell/overzicht_fixture.h"
@@ -63,6 +65,18 @@ TEST_F(OverzichtFixture, EveryCommandCallsItsLibraryOrWindowAndReReadsInOrder) {
     EXPECT_EQ(dialogs.texts(), c.melding.isEmpty() ? QStringList() : QStringList{c.melding});
   }
   EXPECT_EQ(venster->Bel_Aangever(), 1);
+}
+
+TEST_F(OverzichtFixture, TheTaxBuildUpOpensOnThePartnersTabWhenThePartnerIsCurrent) {
+  for (int persoon : {1, 2}) {
+    persoon == 1 ? venster->KiesBelastingplichtige() : venster->KiesPartner();
+    int tab = -1;
+    venster->toonEigenVenster = [&tab](QWidget& w) {
+      if (auto* ib = qobject_cast<TFrm_IB*>(&w)) tab = ib->PageControl1->currentIndex();
+    };
+    venster->commandos().voerUit(QStringLiteral("Edit_13Click"));
+    EXPECT_EQ(tab, persoon - 1);
+  }
 }
 
 TEST_F(OverzichtFixture, ImportedMarksAreClearedOnTheClientRecord) {
@@ -221,6 +235,15 @@ TEST_F(ZonderBibliotheken, EachCommandReportsItsLibraryAndTheWindowCarriesOn) {
     dialogs.clear();
     EXPECT_TRUE(venster->commandos().voerUit(QLatin1String(c.handler)));
     EXPECT_EQ(dialogs.texts(), c.meldingen);
+  }
+  // The personal-deductions menu's lines report theirs the same way.
+  TFrm_PgA_Menu menu(dm(), venster.get(), [this](const QString& n) { venster->voerModuleCommandoUit(n); });
+  const char* pga[] = {"ChildCosts.dll", "ExtraExpenses.dll", "Education.dll", "Donations.dll",
+                       "Heritage.dll",   "VentureCapital.dll", "Maintenance.dll", "Deductions.dll"};
+  for (int i = 0; i < 8; ++i) {
+    dialogs.clear();
+    menu.kies(i);
+    EXPECT_EQ(dialogs.texts(), QStringList{dll(pga[i])}) << i;
   }
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   // The page still shows the client's figures and takes the next command.

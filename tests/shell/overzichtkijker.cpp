@@ -52,11 +52,13 @@ int main(int argc, char** argv) {
     db.execute("INSERT INTO Belplichtige (ID, ZOEKNAAM, CORRESP_NAAM, SOORT_BILJET, FISCAAL_PARTNER, P_NAAM, "
                "P_SOORT_BILJET, ImportedArbeidBpl, ImportedWoning) VALUES (1, 'Jansen', 'J. Jansen', 'O', 'J', "
                "'A. Bakker', 'O', '*', '*')");
-    db.execute("INSERT INTO TotWinst (ID, WINST) VALUES (1, 120000000)");
+    db.execute("INSERT INTO B_Totalen (ID, ARBEID, WINST) VALUES (1, 350000000, 120000000)");
   }
   shell::HoofdDiensten diensten = shell::standaardDiensten();
   diensten.aliasMap = [&dir](const QString&) { return dir.path(); };
   diensten.vraagDatabaseMap = {};
+  // No libraries: the look needs none, and the start's client search stays quiet.
+  diensten.moduleLader = {};
   shell::TFrm_Hoofd venster(diensten);
   Koppeling koppeling;
   venster.setGegevensmodule(&koppeling);
