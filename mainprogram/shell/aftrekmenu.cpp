@@ -1,6 +1,7 @@
 #include "mainprogram/shell/aftrekmenu.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -56,6 +57,10 @@ TFrm_PgA_Menu::TFrm_PgA_Menu(TDataModule1& dm, QWidget* hoofdvenster, std::funct
 
   auto* itemVlak = new QWidget(vlak);
   itemVlak->setObjectName(QStringLiteral("Panel_Items"));
+  // Tabbing onto the panel of the lines lands on its first line.
+  itemVlak->setFocusPolicy(Qt::TabFocus);
+  itemVlak->installEventFilter(this);
+  itemVlak_ = itemVlak;
   auto* grid = new QGridLayout(itemVlak);
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(6);
@@ -186,6 +191,14 @@ bool TFrm_PgA_Menu::event(QEvent* event) {
 }
 
 bool TFrm_PgA_Menu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == itemVlak_ && event->type() == QEvent::FocusIn) {
+    // Going backwards passes it on the other way.
+    if (static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason)
+      focusPreviousChild();
+    else
+      item(0)->setFocus(Qt::TabFocusReason);
+    return false;
+  }
   if (watched == PGABuitenland_Bpl || watched == PGABuitenland_Par) {
     auto* e = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::FocusIn) HighlightDBEdit(e);

@@ -46,6 +46,7 @@ private:
   TDataModule1& dm_;
   std::function<void(const QString&)> voerUit_;
   std::array<std::array<QLabel*, 8>, 2> plussen_{};
+  QWidget* itemVlak_ = nullptr;
   bool gesloten_ = false;
 };
 

@@ -141,6 +141,15 @@ TEST_F(OverzichtFixture, SixAndAClickOnItsButtonDoNothing) {
   settle();
   EXPECT_TRUE(opname.isEmpty()) << opname.join('|').toStdString();
   EXPECT_TRUE(dialogs.shown().isEmpty());
+  // The other digits and Enter on a button run the buttons' commands.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+  settle();
+  EXPECT_EQ(opname.value(0), QStringLiteral("Loadmodule Labour.DLL GetLabour p1"));
+  opname.clear();
+  pagina().knop(QStringLiteral("Edit_11"))->setFocus();
+  QTest::keyClick(pagina().knop(QStringLiteral("Edit_11")), Qt::Key_Return);
+  settle();
+  EXPECT_EQ(opname.value(0), QStringLiteral("Loadmodule Shareholding.dll GetShareholding p1"));
 }
 
 TEST_F(OverzichtFixture, AClickOnAnOptimisationTextOpensItWhereverTheFocusIs) {

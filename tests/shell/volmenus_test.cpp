@@ -118,6 +118,12 @@ TEST_F(MenuFixture, KeysChooseMoveAndClose) {
   EXPECT_TRUE(menu->PGABuitenland_Bpl->text().contains(QLatin1Char('3')));
   EXPECT_TRUE(opname.isEmpty()) << opname.join('|').toStdString();
 
+  // The lines' panel hands the focus to the first line.
+  menu->findChild<QWidget*>(QStringLiteral("Panel_Items"))->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), menu->item(0));
+  menu->PGABuitenland_Bpl->setFocus();
+  settle();
+
   // Closing stores the amount and reads the totals again.
   QTest::keyClick(menu->PGABuitenland_Bpl, Qt::Key_F12);
   settle();
