@@ -263,6 +263,20 @@ TEST_F(Paginawissel, AnArrowLeavingAClosedListBoxKeepsItsChoice) {
   EXPECT_EQ(dm().Tbl_BelPlichtige->fieldByName("BEHANDELD_DOOR").asString(), "Anna Adviseur");
 }
 
+TEST_F(Paginawissel, OnTheOverviewTheArrowsGoBetweenTheButtons) {
+  beantwoord();
+  kies(5);
+  EXPECT_EQ(focusNaam(), "Edit_Arbeid");
+  druk(Qt::Key_Right);
+  EXPECT_EQ(focusNaam(), "Edit_10");
+  druk(Qt::Key_Left);
+  EXPECT_EQ(focusNaam(), "Edit_Arbeid");
+  druk(Qt::Key_Down);
+  EXPECT_EQ(focusNaam(), "Edit_Winst");
+  druk(Qt::Key_Up);
+  EXPECT_EQ(focusNaam(), "Edit_Arbeid");
+}
+
 TEST_F(Paginawissel, KeysRunTheirCommandsByName) {
   beantwoord();
   QStringList gedaan;
