@@ -18,6 +18,7 @@
 #include "mainprogram/shell/diversenmenu.h"
 #include "mainprogram/shell/hoofddiensten.h"
 #include "mainprogram/shell/hoofdvenster.h"
+#include "tests/shell/kijkomgeving.h"
 #include "platform/db/aliasstore.h"
 #include "platform/db/database.h"
 #include "platform/db/session.h"
@@ -26,53 +27,36 @@
 
 using namespace zelvo;
 
-namespace {
-class Koppeling : public shell::Gegevensmodule {
-public:
-  void PostTabellen() override { dm.PostTabellen(); }
-  void PostAndCloseTables() override { dm.PostAndCloseTables(); }
-  TDataModule1* dataModule() override { return &dm; }
-  TDataModule1 dm;
-};
-}  // namespace
 
 int main(int argc, char** argv) {
   ui::GuardedApplication app(argc, argv);
   ui::QtDialogs dialogs;
   ui::DialogsScope scope(dialogs);
-  QTemporaryDir dir;
-  qputenv("ZELVO_CONFIG_DIR", dir.path().toLocal8Bit());
-  db::Session::instance().setAliasStore(std::make_unique<db::MemoryAliasStore>());
-  db::Session::instance().createAlias(AliasHuidigJaar, dir.path());
+  shell::kijk::LegeDatabase leeg;
   {
-    TDataModule1 leeg;
-  }
-  {
-    db::Database& db = db::Session::instance().database(AliasHuidigJaar);
+    db::Database& db = leeg.db();
     db.execute("INSERT INTO Belplichtige (ID, ZOEKNAAM, CORRESP_NAAM, SOORT_BILJET, FISCAAL_PARTNER, P_NAAM, "
                "P_SOORT_BILJET, ImportedArbeidBpl, ImportedWoning) VALUES (1, 'Jansen', 'J. Jansen', 'O', 'J', "
                "'A. Bakker', 'O', '*', '*')");
     db.execute("INSERT INTO B_Totalen (ID, ARBEID, WINST) VALUES (1, 350000000, 120000000)");
   }
-  shell::HoofdDiensten diensten = shell::standaardDiensten();
-  diensten.aliasMap = [&dir](const QString&) { return dir.path(); };
-  diensten.vraagDatabaseMap = {};
+  shell::HoofdDiensten diensten = leeg.diensten();
   // No libraries: the look needs none, and the start's client search stays quiet.
   diensten.moduleLader = {};
   shell::TFrm_Hoofd venster(diensten);
-  Koppeling koppeling;
+  shell::kijk::Koppeling koppeling;
   venster.setGegevensmodule(&koppeling);
   venster.resize(1024, 700);
   venster.show();
   venster.PageControl1->setCurrentIndex(5);
-  koppeling.dm.Tbl_B_EindTotalen->refresh();
+  koppeling.dm().Tbl_B_EindTotalen->refresh();
   const QString wat = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
   std::unique_ptr<QWidget> menu;
   QTimer::singleShot(300, [&] {
     const auto voerUit = [&venster](const QString& n) { venster.voerModuleCommandoUit(n); };
-    if (wat == QLatin1String("pga")) menu = std::make_unique<shell::TFrm_PgA_Menu>(koppeling.dm, &venster, voerUit);
+    if (wat == QLatin1String("pga")) menu = std::make_unique<shell::TFrm_PgA_Menu>(koppeling.dm(), &venster, voerUit);
     if (wat == QLatin1String("diversen"))
-      menu = std::make_unique<shell::TFrm_DiversenMenu>(koppeling.dm, &venster, voerUit);
+      menu = std::make_unique<shell::TFrm_DiversenMenu>(koppeling.dm(), &venster, voerUit);
     if (auto* d = qobject_cast<QDialog*>(menu.get())) d->exec();
   });
   // ZELVO_KIJK_PNG: the top window drawn into a picture, then the end.

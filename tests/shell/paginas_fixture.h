@@ -21,23 +21,14 @@
 #include "platform/db/session.h"
 #include "platform/db/transaction.h"
 #include "tests/shell/hoofdvenster_fixture.h"
+#include "tests/shell/kijkomgeving.h"
 
 // Texts in failure messages as text.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace zelvo::shell::paginatest {
 
-// The data module as the program hands it to the window.
-class Koppeling : public Gegevensmodule {
-public:
-  Koppeling() : module_(std::make_unique<TDataModule1>()) {}
-  void PostTabellen() override { module_->PostTabellen(); }
-  void PostAndCloseTables() override { module_->PostAndCloseTables(); }
-  TDataModule1* dataModule() override { return module_.get(); }
-
-private:
-  std::unique_ptr<TDataModule1> module_;
-};
+using Koppeling = kijk::Koppeling;
 
 inline double dag(int y, int m, int d) { return DateTime::fromYmd(y, m, d).value(); }
 

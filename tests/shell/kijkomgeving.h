@@ -1,0 +1,54 @@
+#pragma once
+// What the look hosts (small programs that open a window of the main program
+// on a real desktop, never shipped) have in common: a settings folder and an
+// empty database of the current year in a temporary folder, and the data
+// module handed to the main window.
+#include <QTemporaryDir>
+#include <memory>
+
+#include "mainprogram/engine/base/constants.h"
+#include "mainprogram/engine/datamodule/gegevens.h"
+#include "mainprogram/shell/hoofddiensten.h"
+#include "platform/db/aliasstore.h"
+#include "platform/db/database.h"
+#include "platform/db/session.h"
+
+namespace zelvo::shell::kijk {
+
+// The data module as the program hands it to the window.
+class Koppeling : public Gegevensmodule {
+public:
+  Koppeling() : module_(std::make_unique<TDataModule1>()) {}
+  void PostTabellen() override { module_->PostTabellen(); }
+  void PostAndCloseTables() override { module_->PostAndCloseTables(); }
+  TDataModule1* dataModule() override { return module_.get(); }
+  TDataModule1& dm() { return *module_; }
+
+private:
+  std::unique_ptr<TDataModule1> module_;
+};
+
+// The folder, its settings and its empty database; the services of the
+// program pointed at it, without the database-folder question.
+class LegeDatabase {
+public:
+  LegeDatabase() {
+    qputenv("ZELVO_CONFIG_DIR", dir_.path().toLocal8Bit());
+    db::Session::instance().setAliasStore(std::make_unique<db::MemoryAliasStore>());
+    db::Session::instance().createAlias(AliasHuidigJaar, dir_.path());
+    { TDataModule1 leeg; }  // makes the empty database
+  }
+  db::Database& db() { return db::Session::instance().database(AliasHuidigJaar); }
+  HoofdDiensten diensten() const {
+    HoofdDiensten d = standaardDiensten();
+    const QString map = dir_.path();
+    d.aliasMap = [map](const QString&) { return map; };
+    d.vraagDatabaseMap = {};
+    return d;
+  }
+
+private:
+  QTemporaryDir dir_;
+};
+
+}  // namespace zelvo::shell::kijk
