@@ -224,7 +224,10 @@ void OverzichtPagina::bouwPanel(QWidget* panel, QWidget* strook, const std::vect
     connect(knop, &EBEdit::entered, this, [this, knop] { SetEditColour(knop, venster_.Bel_Aangever()); });
     connect(knop, &EBEdit::exited, this, [knop, vlak] { CopyPanelColour(knop, vlak); });
     knoppen_.insert(naam, knop);
-    grid->addWidget(knop, r, 0);
+    // A row without results lends its button the whole width, so a long
+    // caption is read from its start.
+    grid->addWidget(knop, r, 0, 1, *rij.veld ? 1 : 5);
+    knop->setCursorPosition(0);
     if (*rij.veld) {
       for (int p : {1, 2}) {
         TDBEdit* e = maakResultaat(vlak, metPersoon(rij.veld, p));
