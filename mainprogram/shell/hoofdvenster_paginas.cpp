@@ -149,6 +149,7 @@ void TFrm_Hoofd::bouwWerkbalk() {
   SpeedButton10 = ToolBar1->findChild<QToolButton*>(QStringLiteral("SpeedButton10"));
   // Each button runs the command named after it: "<button>Click".
   for (QToolButton* knop : ToolBar1->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+    if (knop->objectName().startsWith(QLatin1String("qt_"))) continue;  // the toolbar's own overflow button
     const QString handler = knop->objectName() + QLatin1String("Click");
     connect(knop, &QToolButton::clicked, this, [this, handler] { commandos_.voerUit(handler); });
   }
