@@ -338,6 +338,17 @@ TEST_F(Paginawissel, LeavingTheChildrenGridPostsTheChild) {
   EXPECT_EQ(dm().Tbl_Kinderen->fieldByName("VOORLETTERS").asString(), "q");
 }
 
+TEST_F(Paginawissel, LeavingThePartnersSheetStoresTheClient) {
+  toonPagina(1);
+  focus("DBEdit_Naam");
+  QTest::keyClicks(w("DBEdit_Naam"), "X");
+  ASSERT_EQ(dm().Tbl_BelPlichtige->state(), db::DataSetState::Edit);
+  venster->setFocus();  // out of the sheet, still in the window
+  settle();
+  EXPECT_EQ(dm().Tbl_BelPlichtige->state(), db::DataSetState::Browse);
+  EXPECT_EQ(dm().Tbl_BelPlichtige->fieldByName("P_NAAM").asString(), "A. BakkerX");
+}
+
 TEST_F(Paginawissel, F2BringsARunningCalculatorToTheFront) {
   QWidget rekenmachine;
   rekenmachine.setWindowTitle("Calculator");
