@@ -2,12 +2,13 @@
 // leaving checks with their message and focus, F12 past them, Page Down and
 // Up wrapping and skipping a hidden tab, Enter in the children grid, the
 // return-type list, the commands the keys run by name, and what each page
-// does when it is shown.
+// does when it is shown (and when that fails).
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <stdexcept>
 
 #include "mainprogram/shell/common/colours.h"
 #include "mainprogram/shell/common/dbgrid.h"
@@ -395,6 +396,39 @@ TEST_F(Paginawissel, TheQuestionsPageShowsThePartnersQuestionsOnlyWithAFiscalPar
   settle();
   kies(4);
   EXPECT_FALSE(vragen->isTabVisible(1));
+}
+
+// A data module stand-in whose posting fails from a given call on.
+class FaaltBijPosten : public Gegevensmodule {
+public:
+  void PostTabellen() override {
+    if (++posten >= faalVanaf) throw std::runtime_error("schijf vol");
+  }
+  void PostAndCloseTables() override {}
+  int posten = 0;
+  int faalVanaf = 1000;
+};
+
+class PaginawisselZonderModule : public hoofdtest::HoofdFixture {};
+
+TEST_F(PaginawisselZonderModule, AFailingPreparationIsReportedAndStops) {
+  TFrm_Hoofd venster(diensten);
+  FaaltBijPosten gegevens;
+  venster.setGegevensmodule(&gegevens);
+  venster.show();
+  // Leaving posts (call 1), the preparation posts again (call 2) and fails
+  // before the page's own steps.
+  gegevens.faalVanaf = 2;
+  EXPECT_TRUE(venster.kiesPagina(4));
+  EXPECT_EQ(venster.ActivePage(), 4);
+  EXPECT_EQ(dialogs.texts(), QStringList{"Fout: Pagecontroll change\nschijf vol"});
+  EXPECT_EQ(programmaStaat().laatstePagina, 4);
+  // A failing post while leaving refuses the change.
+  dialogs.clear();
+  EXPECT_FALSE(venster.kiesPagina(3));
+  EXPECT_EQ(venster.ActivePage(), 4);
+  EXPECT_EQ(dialogs.shown().size(), 1);
+  venster.setGegevensmodule(nullptr);
 }
 
 }  // namespace
