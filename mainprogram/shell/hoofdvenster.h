@@ -274,6 +274,17 @@ private:
   void enterToets();
   bool paginaVoorbereiden_ = false;  // set while kiesPagina changes the page with its events
 
+  // The small dialogs and the commands that open them; the page buttons and
+  // pictures beside the fields that open them (hoofdvenster_dialogen.cpp).
+  void registreerDialoogCommandos();
+  void verbindDialoogKnoppen();
+  void Extratelefoonnummers1Click();
+  void SpeedButton7Click();
+  void Korteinvoer1Click();
+  void Mailboxgegevens1Click();
+  void InspectieCodesClick();
+  void IDDocClick(int pagina);
+
   HoofdDiensten diensten_;
   CommandoRegister commandos_;
   QPointer<QWidget> splash_;

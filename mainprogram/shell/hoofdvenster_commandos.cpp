@@ -25,6 +25,7 @@ void TFrm_Hoofd::registreerCommandos() {
   registreerPaginaCommandos();
   registreerPrintCommandos();
   registreerModuleCommandos();
+  registreerDialoogCommandos();
 }
 
 }  // namespace zelvo::shell

@@ -62,6 +62,7 @@ void TFrm_Hoofd::bouwVenster() {
   bouwPaginaInhoud();
   koppelMenuOnderdelen();
   bouwOverzichtPagina();
+  verbindDialoogKnoppen();
 }
 
 void TFrm_Hoofd::bouwPaginas() {

@@ -18,25 +18,13 @@
 #include "mainprogram/shell/common/dblookupcombo.h"
 #include "mainprogram/shell/common/dbmemo.h"
 #include "mainprogram/shell/common/keyfilteradapter.h"
+#include "mainprogram/shell/dialoogsteun.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 
 namespace zelvo::shell {
 
 namespace {
-
-// The field being edited stands out; leaving it puts it back to white.
-class InvoerKleur : public QObject {
-public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (auto* w = qobject_cast<QWidget*>(watched)) {
-      if (event->type() == QEvent::FocusIn) HighlightDBEdit(w);
-      if (event->type() == QEvent::FocusOut) UnhighlightDBEdit(w);
-    }
-    return false;
-  }
-};
 
 std::optional<KeyFilterKind> filterVan(Invoer invoer) {
   switch (invoer) {
@@ -119,8 +107,7 @@ QWidget* maakBesturing(const VeldRij& rij, QWidget* ouder) {
   if (rij.hint) w->setToolTip(schermTekst(rij.hint));
   if (const int b = breedteVan(rij); b > 0) w->setFixedWidth(b);
   if (rij.soort != Soort::Vinkje) {
-    UnhighlightDBEdit(w);
-    w->installEventFilter(new InvoerKleur(w));
+    kleurBijFocus(w);
   }
   return w;
 }

@@ -1,6 +1,10 @@
 #include "platform/db/database.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
+
+#include <sys/stat.h>
 
 #include <sqlite3.h>
 
@@ -50,6 +54,17 @@ Database::Database(const QString& filePath, OpenMode mode, int busyTimeoutMs) {
     sqlite3_close_v2(m_handle);
     m_handle = nullptr;
     throw DbError(QStringLiteral("De database kan niet geopend worden: %1 (%2)").arg(QDir::toNativeSeparators(m_path), text),
+                  DbError::Kind::Unreachable);
+  }
+  // The database holds clients' personal data and the office's mailbox
+  // password: the owner and the office's group share it, nobody else may read
+  // it. Set before anything is written; SQLite gives its journal the same mode.
+  if (mode == OpenMode::Create && ::chmod(QFile::encodeName(m_path).constData(), 0660) != 0) {
+    const QString text = QString::fromLocal8Bit(std::strerror(errno));
+    sqlite3_close_v2(m_handle);
+    m_handle = nullptr;
+    throw DbError(QStringLiteral("De rechten van de nieuwe database kunnen niet gezet worden: %1 (%2)")
+                      .arg(QDir::toNativeSeparators(m_path), text),
                   DbError::Kind::Unreachable);
   }
   sqlite3_extended_result_codes(m_handle, 0);

@@ -460,7 +460,11 @@ db::TableDef statuscodesTable() {
   return makeTable("Statuscodes", statuscodesRows(), {primaryKey("Statuscode")});
 }
 
-db::TableDef inspectiesTable() { return makeTable("Inspecties", inspectiesRows(), {}); }
+// The tax-office list is ordered by its code or alphabetically by place.
+db::TableDef inspectiesTable() {
+  return makeTable("Inspecties", inspectiesRows(),
+                   {indexOn("Index_Code", "CODE"), indexOn("Index_Woonplaats", "WOONPLAATS", true)});
+}
 
 // Return types: the letter is both the key and the text of the lookup, and it
 // lands in SOORT_BILJET / P_SOORT_BILJET, so it has their size.

@@ -1,0 +1,52 @@
+// A look host for the main window's small dialogs on a real display (not
+// shipped): a fresh database in a temporary folder with one client and a few
+// tax offices, and the dialog named on the command line shown modally.
+//   dialoogkijker toetsen|extra|inspecties|snelinvoer|mailbox|iddoc
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "mainprogram/engine/base/constants.h"
+#include "mainprogram/engine/datamodule/gegevens.h"
+#include "mainprogram/shell/formextranaw.h"
+#include "mainprogram/shell/formiddoc.h"
+#include "mainprogram/shell/forminspcodes.h"
+#include "mainprogram/shell/formkorteinvoer.h"
+#include "mainprogram/shell/formmailbox.h"
+#include "mainprogram/shell/formtoetsen.h"
+#include "platform/db/aliasstore.h"
+#include "platform/db/session.h"
+#include "platform/ui/guardedapplication.h"
+#include "platform/ui/qtdialogs.h"
+
+using namespace zelvo;
+
+int main(int argc, char** argv) {
+  ui::GuardedApplication app(argc, argv);
+  ui::QtDialogs dialogs;
+  ui::DialogsScope scope(dialogs);
+  QTemporaryDir dir;
+  qputenv("ZELVO_CONFIG_DIR", dir.path().toLocal8Bit());
+  db::Session::instance().setAliasStore(std::make_unique<db::MemoryAliasStore>());
+  db::Session::instance().createAlias(AliasHuidigJaar, dir.path());
+  { TDataModule1 leeg; }
+  db::Database& db = db::Session::instance().database(AliasHuidigJaar);
+  db.execute(QStringLiteral("INSERT INTO Belplichtige (ID, ZOEKNAAM, CORRESP_NAAM, SOORT_BILJET, TEL_MOBIEL, EMAIL, "
+                            "P_NAAM, IDDOC_TYPE) VALUES (1, 'Jansen', 'J. Jansen', 'O', '06-12345678', "
+                            "'jansen@example.nl', 'A. Bakker', 'Paspoort')"));
+  db.execute(QStringLiteral("INSERT INTO Inspecties (CODE, NAAM, VESTIGING, WOONPLAATS) VALUES "
+                            "('123', 'Belastingdienst', 'Kantoor Noord', 'GRONINGEN'), "
+                            "('456', 'Belastingdienst', 'Kantoor Zuid', 'MAASTRICHT')"));
+  db.execute(QStringLiteral("INSERT INTO Mailbox (MailboxType, Mailboxnaam, Mailboxpassword) VALUES ('IB', 'kantoor', 'geheim')"));
+  auto dm = std::make_unique<TDataModule1>();
+  const QString welk = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("toetsen");
+  std::unique_ptr<QDialog> venster;
+  if (welk == QLatin1String("extra")) venster = std::make_unique<shell::TFrm_ExtraNAW>(*dm);
+  else if (welk == QLatin1String("inspecties")) venster = std::make_unique<shell::TFrm_InspCodes>(*dm);
+  else if (welk == QLatin1String("snelinvoer")) venster = std::make_unique<shell::TFormKorteInvoer>();
+  else if (welk == QLatin1String("mailbox")) venster = std::make_unique<shell::TFormMailbox>();
+  else if (welk == QLatin1String("iddoc")) venster = std::make_unique<shell::TFormIDDoc>();
+  else venster = std::make_unique<shell::TFrm_Toetsen>();
+  venster->exec();
+  return 0;
+}
