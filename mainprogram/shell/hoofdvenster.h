@@ -274,8 +274,8 @@ private:
   void enterToets();
   bool paginaVoorbereiden_ = false;  // set while kiesPagina changes the page with its events
 
-  // The small dialogs and the commands that open them; the page buttons and
-  // pictures beside the fields that open them (hoofdvenster_dialogen.cpp).
+  // The small dialogs and the commands that open them; the page buttons
+  // beside the fields that open them (hoofdvenster_dialogen.cpp).
   void registreerDialoogCommandos();
   void verbindDialoogKnoppen();
   void Extratelefoonnummers1Click();
@@ -283,7 +283,6 @@ private:
   void Korteinvoer1Click();
   void Mailboxgegevens1Click();
   void InspectieCodesClick();
-  void IDDocClick(int pagina);
 
   HoofdDiensten diensten_;
   CommandoRegister commandos_;

@@ -1,16 +1,12 @@
 // The main window's small dialogs and the commands that open them: the extra
-// contact data, the key overview, the quick client entry, the mailbox data,
-// the tax-office codes and the identity documents; and the buttons and
-// pictures beside the page fields that open them.
-#include <QEvent>
-#include <QLabel>
+// contact data, the key overview, the quick client entry, the mailbox data and
+// the tax-office codes; and the buttons beside the page fields that open them.
+// (The identity documents open from their pictures, with the menu's commands.)
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "mainprogram/engine/datamodule/gegevens.h"
-#include "mainprogram/engine/rules/clientrules.h"
 #include "mainprogram/shell/formextranaw.h"
-#include "mainprogram/shell/formiddoc.h"
 #include "mainprogram/shell/forminspcodes.h"
 #include "mainprogram/shell/formkorteinvoer.h"
 #include "mainprogram/shell/formmailbox.h"
@@ -22,22 +18,6 @@
 namespace zelvo::shell {
 
 namespace {
-
-// A picture that runs a command when it is clicked.
-class BeeldKlik : public QObject {
-public:
-  BeeldKlik(QLabel* beeld, std::function<void()> actie) : QObject(beeld), actie_(std::move(actie)) {
-    beeld->installEventFilter(this);
-    beeld->setCursor(Qt::PointingHandCursor);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease) actie_();
-    return false;
-  }
-
-private:
-  std::function<void()> actie_;
-};
 
 // The form made at the program's start, or (without one) one of this window's.
 template <typename Form>
@@ -58,8 +38,6 @@ void TFrm_Hoofd::registreerDialoogCommandos() {
   // fields open the same list.
   c.zet(QStringLiteral("InspectieCodesBplClick"), [this] { InspectieCodesClick(); });
   c.zet(QStringLiteral("InspectieCodesParClick"), [this] { InspectieCodesClick(); });
-  c.zet(QStringLiteral("ImageIDDocClick"), [this] { IDDocClick(0); });
-  c.zet(QStringLiteral("ImageP_IDDocClick"), [this] { IDDocClick(1); });
 }
 
 void TFrm_Hoofd::verbindDialoogKnoppen() {
@@ -73,12 +51,6 @@ void TFrm_Hoofd::verbindDialoogKnoppen() {
     if (!knop) continue;
     const QString h = QLatin1String(handler);
     connect(knop, &QToolButton::clicked, this, [this, h] { commandos_.voerUit(h); });
-  }
-  for (const char* naam : {"ImageIDDoc", "ImageP_IDDoc"}) {
-    if (QLabel* beeld = label(QLatin1String(naam))) {
-      const QString h = QLatin1String(naam) + QLatin1String("Click");
-      new BeeldKlik(beeld, [this, h] { commandos_.voerUit(h); });
-    }
   }
 }
 
@@ -126,13 +98,6 @@ void TFrm_Hoofd::InspectieCodesClick() {
   if (!dataModule_) return;
   TFrm_InspCodes venster(*dataModule_, this);
   venster.exec();
-}
-
-void TFrm_Hoofd::IDDocClick(int pagina) {
-  if (!dataModule_) return;
-  paginas[static_cast<std::size_t>(pagina)]->setFocus();
-  vormVoor<TFormIDDoc>(this)->exec();
-  zelvo::ShowIDDocStatus(*dataModule_);
 }
 
 }  // namespace zelvo::shell
