@@ -3,10 +3,8 @@
 // tax offices, and the dialog named on the command line shown modally.
 //   dialoogkijker toetsen|extra|inspecties|snelinvoer|mailbox|iddoc
 #include <QApplication>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
 #include "mainprogram/shell/formextranaw.h"
 #include "mainprogram/shell/formiddoc.h"
@@ -14,8 +12,7 @@
 #include "mainprogram/shell/formkorteinvoer.h"
 #include "mainprogram/shell/formmailbox.h"
 #include "mainprogram/shell/formtoetsen.h"
-#include "platform/db/aliasstore.h"
-#include "platform/db/session.h"
+#include "tests/shell/kijkomgeving.h"
 #include "platform/ui/guardedapplication.h"
 #include "platform/ui/qtdialogs.h"
 
@@ -25,12 +22,8 @@ int main(int argc, char** argv) {
   ui::GuardedApplication app(argc, argv);
   ui::QtDialogs dialogs;
   ui::DialogsScope scope(dialogs);
-  QTemporaryDir dir;
-  qputenv("ZELVO_CONFIG_DIR", dir.path().toLocal8Bit());
-  db::Session::instance().setAliasStore(std::make_unique<db::MemoryAliasStore>());
-  db::Session::instance().createAlias(AliasHuidigJaar, dir.path());
-  { TDataModule1 leeg; }
-  db::Database& db = db::Session::instance().database(AliasHuidigJaar);
+  shell::kijk::LegeDatabase leeg;
+  db::Database& db = leeg.db();
   db.execute(QStringLiteral("INSERT INTO Belplichtige (ID, ZOEKNAAM, CORRESP_NAAM, SOORT_BILJET, TEL_MOBIEL, EMAIL, "
                             "P_NAAM, IDDOC_TYPE) VALUES (1, 'Jansen', 'J. Jansen', 'O', '06-12345678', "
                             "'jansen@example.nl', 'A. Bakker', 'Paspoort')"));
