@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "mainprogram/engine/datamodule/gegevens.h"
+#include "mainprogram/engine/datamodule/klantkeuze.h"
 #include "mainprogram/shell/formextranaw.h"
 #include "mainprogram/shell/forminspcodes.h"
 #include "mainprogram/shell/formkorteinvoer.h"
@@ -68,12 +69,7 @@ void TFrm_Hoofd::SpeedButton7Click() {
 void TFrm_Hoofd::Korteinvoer1Click() {
   if (!dataModule_) return;
   try {
-    dataModule_->PostTabellen();
-    if (ActivePage() != 0) {
-      ui::dialogs().information(QStringLiteral("Ga naar het tabblad \"Belastingplichtige\""),
-                                ui::Button::Yes | ui::Button::No);
-      return;
-    }
+    if (!OpBelastingplichtigePagina(*dataModule_)) return;
     if (ui::dialogs().confirmation(QStringLiteral("Wilt u nieuwe klanten ingeven via snelinvoer ?"),
                                    ui::Button::Yes | ui::Button::No) != ui::Button::Yes)
       return;

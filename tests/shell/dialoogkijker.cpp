@@ -13,16 +13,12 @@
 #include "mainprogram/shell/formmailbox.h"
 #include "mainprogram/shell/formtoetsen.h"
 #include "tests/shell/kijkomgeving.h"
-#include "platform/ui/guardedapplication.h"
-#include "platform/ui/qtdialogs.h"
 
 using namespace zelvo;
 
 int main(int argc, char** argv) {
-  ui::GuardedApplication app(argc, argv);
-  ui::QtDialogs dialogs;
-  ui::DialogsScope scope(dialogs);
-  shell::kijk::LegeDatabase leeg;
+  shell::kijk::Kijkprogramma programma(argc, argv);
+  shell::kijk::LegeDatabase& leeg = programma.leeg;
   db::Database& db = leeg.db();
   db.execute(QStringLiteral("INSERT INTO Belplichtige (ID, ZOEKNAAM, CORRESP_NAAM, SOORT_BILJET, TEL_MOBIEL, EMAIL, "
                             "P_NAAM, IDDOC_TYPE) VALUES (1, 'Jansen', 'J. Jansen', 'O', '06-12345678', "

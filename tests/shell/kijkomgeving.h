@@ -12,6 +12,9 @@
 #include "platform/db/aliasstore.h"
 #include "platform/db/database.h"
 #include "platform/db/session.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guardedapplication.h"
+#include "platform/ui/qtdialogs.h"
 
 namespace zelvo::shell::kijk {
 
@@ -49,6 +52,18 @@ public:
 
 private:
   QTemporaryDir dir_;
+};
+
+// A look host's start: the application with the real dialogs, and the empty
+// database beside it.
+class Kijkprogramma {
+  ui::GuardedApplication app_;
+  ui::QtDialogs dialogs_;
+  ui::DialogsScope scope_;
+
+public:
+  Kijkprogramma(int& argc, char** argv) : app_(argc, argv), scope_(dialogs_) {}
+  LegeDatabase leeg;  // made after the application
 };
 
 }  // namespace zelvo::shell::kijk

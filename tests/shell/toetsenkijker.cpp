@@ -11,19 +11,13 @@
 #include "mainprogram/shell/hoofddiensten.h"
 #include "mainprogram/shell/hoofdvenster.h"
 #include "tests/shell/kijkomgeving.h"
-#include "platform/db/aliasstore.h"
 #include "platform/db/session.h"
-#include "platform/ui/guardedapplication.h"
-#include "platform/ui/qtdialogs.h"
 
 using namespace zelvo;
 
-
 int main(int argc, char** argv) {
-  ui::GuardedApplication app(argc, argv);
-  ui::QtDialogs dialogs;
-  ui::DialogsScope scope(dialogs);
-  shell::kijk::LegeDatabase leeg;
+  shell::kijk::Kijkprogramma programma(argc, argv);
+  shell::kijk::LegeDatabase& leeg = programma.leeg;
   db::Database& db = leeg.db();
   db.execute("INSERT INTO Belplichtige (ID, ZOEKNAAM, CORRESP_NAAM, SOORT_BILJET, FISCAAL_PARTNER, GEB_DATUM, "
              "SOFINUMMER) VALUES (1, 'JANSEN', 'J. Jansen', 'O', 'J', ?, '123456782')",

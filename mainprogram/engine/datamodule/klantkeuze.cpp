@@ -17,16 +17,6 @@ bool bewerkt(const db::DataSet& t) {
   return t.state() == db::DataSetState::Edit || t.state() == db::DataSetState::Insert;
 }
 
-// Pending edits posted; true when the taxpayer page is shown. Elsewhere the
-// user is pointed there (the answer changes nothing).
-bool opBelastingplichtige(TDataModule1& dm) {
-  dm.PostTabellen();
-  const ClientScreen* screen = dm.Screen();
-  if (screen && screen->ActivePage() == 0) return true;
-  ui::dialogs().information(GaNaarBelastingplichtige, ui::Button::Yes | ui::Button::No);
-  return false;
-}
-
 void zetStatus(TDataModule1& dm, db::Table& client) {
   ClientScreen* screen = dm.Screen();
   const QString naam = screen ? screen->GetStatusNaam(0) : QString();
@@ -37,6 +27,14 @@ void zetStatus(TDataModule1& dm, db::Table& client) {
 }
 
 }  // namespace
+
+bool OpBelastingplichtigePagina(TDataModule1& dm) {
+  dm.PostTabellen();
+  const ClientScreen* screen = dm.Screen();
+  if (screen && screen->ActivePage() == 0) return true;
+  ui::dialogs().information(GaNaarBelastingplichtige, ui::Button::Yes | ui::Button::No);
+  return false;
+}
 
 bool ZoekKlantOp(TDataModule1& dm, qint64 id) {
   db::Table& client = *dm.Tbl_BelPlichtige;
@@ -70,7 +68,7 @@ void HerleesTotalen(TDataModule1& dm) {
 
 void NieuweKlant(TDataModule1& dm) {
   try {
-    if (!opBelastingplichtige(dm)) return;
+    if (!OpBelastingplichtigePagina(dm)) return;
     if (ui::dialogs().confirmation(NieuweKlantVraag, ui::Button::Yes | ui::Button::No) != ui::Button::Yes) return;
     db::Table& client = *dm.Tbl_BelPlichtige;
     client.last();
@@ -95,7 +93,7 @@ void NieuweKlant(TDataModule1& dm) {
 }
 
 void NieuweKlantAlternatief(TDataModule1& dm) {
-  if (!opBelastingplichtige(dm)) return;
+  if (!OpBelastingplichtigePagina(dm)) return;
   if (ui::dialogs().confirmation(NieuweKlantVraag, ui::Button::Yes | ui::Button::No) != ui::Button::Yes) return;
   ClientScreen* screen = dm.Screen();
   if (screen) screen->FocusZoeknaam();

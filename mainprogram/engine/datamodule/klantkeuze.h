@@ -26,6 +26,10 @@ void HerleesTotalen(TDataModule1& dm);
 // to the client table for the user to fill in; elsewhere only the pointer to
 // that page. Pending edits are posted first.
 void NieuweKlant(TDataModule1& dm);
+// Pending edits posted; true when the taxpayer page is shown. Elsewhere the
+// user is pointed there (the answer changes nothing). Adding clients starts
+// only from that page.
+bool OpBelastingplichtigePagina(TDataModule1& dm);
 // "Nieuw, alternatief": as above, but the client row is inserted through the
 // update query and then opened for editing with its status codes set.
 void NieuweKlantAlternatief(TDataModule1& dm);
