@@ -252,6 +252,19 @@ TEST_F(Klanten, NewClientTheAlternativeWayIsInsertedAndOpenedForEditing) {
   EXPECT_EQ(QApplication::focusWidget(), w<QWidget>("DBEdit_Zoeknaam"));
 }
 
+TEST_F(Klanten, ARefusedInsertTheAlternativeWayWarnsAndAddsNothing) {
+  dm().Tbl_BelPlichtige->database()->execute(
+      "CREATE TRIGGER weiger BEFORE INSERT ON Belplichtige BEGIN SELECT RAISE(ABORT, 'geweigerd'); END");
+  dm().Tbl_BelPlichtige->first();
+  dialogs.answer(Button::Yes);
+  ASSERT_TRUE(voerUit("Nieuw21Click"));
+  EXPECT_EQ(dialogs.texts(), (QStringList{NieuwVraag, "Fout bij aanvraag nieuwe aangifte"}));
+  EXPECT_EQ(dialogs.shown().last().kind, DialogKind::Warning);
+  EXPECT_EQ(aantal("SELECT COUNT(*) FROM Belplichtige"), 2);
+  EXPECT_EQ(dm().Tbl_BelPlichtige->state(), db::DataSetState::Browse);
+  EXPECT_EQ(klantId(), 1);
+}
+
 TEST_F(Klanten, DeleteOnlyFromTheTaxpayerPage) {
   toonPagina(1);
   ASSERT_TRUE(voerUit("Verwijderen1Click"));

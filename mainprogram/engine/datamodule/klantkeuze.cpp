@@ -93,21 +93,30 @@ void NieuweKlant(TDataModule1& dm) {
 }
 
 void NieuweKlantAlternatief(TDataModule1& dm) {
-  if (!OpBelastingplichtigePagina(dm)) return;
-  if (ui::dialogs().confirmation(NieuweKlantVraag, ui::Button::Yes | ui::Button::No) != ui::Button::Yes) return;
-  ClientScreen* screen = dm.Screen();
-  if (screen) screen->FocusZoeknaam();
-  db::Query& q = *dm.QueryUpdate;
-  q.close();
-  q.setSql(QStringLiteral("INSERT INTO \"Belplichtige.DB\" (ZOEKNAAM) VALUES (:ZOEKNAAM)"));
-  q.param(QStringLiteral("ZOEKNAAM")).setAsString(QString());
-  q.execSql();
-  db::Table& client = *dm.Tbl_BelPlichtige;
-  client.refresh();
-  client.last();
-  if (!bewerkt(client)) client.edit();
-  zetStatus(dm, client);
-  if (screen) screen->RepaintStatusBar(QStringLiteral("StatusBar_Belpl"));
+  try {
+    if (!OpBelastingplichtigePagina(dm)) return;
+    if (ui::dialogs().confirmation(NieuweKlantVraag, ui::Button::Yes | ui::Button::No) != ui::Button::Yes) return;
+    ClientScreen* screen = dm.Screen();
+    if (screen) screen->FocusZoeknaam();
+    db::Query& q = *dm.QueryUpdate;
+    q.close();
+    q.setSql(QStringLiteral("INSERT INTO \"Belplichtige.DB\" (ZOEKNAAM) VALUES (:ZOEKNAAM)"));
+    q.param(QStringLiteral("ZOEKNAAM")).setAsString(QString());
+    q.execSql();
+    db::Table& client = *dm.Tbl_BelPlichtige;
+    client.refresh();
+    client.last();
+    if (!bewerkt(client)) client.edit();
+    zetStatus(dm, client);
+    if (screen) screen->RepaintStatusBar(QStringLiteral("StatusBar_Belpl"));
+  } catch (const Abort&) {
+    throw;
+  } catch (const std::exception&) {
+    // A refused insert is the same failure as with the ordinary way of
+    // adding a client: one warning, then the command ends.
+    ui::dialogs().warning(QStringLiteral("Fout bij aanvraag nieuwe aangifte"));
+    throw Abort();
+  }
 }
 
 void ToonKlantNaVerwijderen(TDataModule1& dm) {
