@@ -15,7 +15,7 @@
 #include "mainprogram/shell/hoofdvenster.h"
 #include "platform/db/field.h"
 #include "platform/db/table.h"
-#include "platform/ui/guard.h"
+#include "platform/ui/dialogs.h"
 
 namespace zelvo::shell {
 
@@ -94,7 +94,7 @@ void TFrm_Hoofd::verbindVeldHandlers() {
   grid->dataModel().onCellLook = [grid](const QModelIndex& index, int role) -> QVariant {
     if (role != Qt::BackgroundRole && role != Qt::ForegroundRole) return {};
     QVariant uit;
-    ui::guarded(QStringLiteral("in Griddraw"), [&] {
+    try {
       const db::DataSet* ds = grid->dataSet();
       const bool bewerkt = ds && (ds->state() == db::DataSetState::Edit || ds->state() == db::DataSetState::Insert);
       const bool rij = index.row() == grid->dataModel().currentRow();
@@ -103,7 +103,14 @@ void TFrm_Hoofd::verbindVeldHandlers() {
         uit = windowsColour(cel.achtergrond);
       else if (cel.witteTekst)
         uit = windowsColour(kKleurWit);
-    });
+    } catch (...) {
+      // The painting's own short message, without the error's text.
+      try {
+        ui::dialogs().warning(QStringLiteral("Fout: in Griddraw"), ui::Button::Ok);
+      } catch (...) {
+      }
+      return QVariant();
+    }
     return uit;
   };
   // The flag columns take J and N only, the name and date any key.

@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
+#include "platform/db/schema.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/dialogs.h"
 
@@ -42,6 +43,8 @@ bool VerwijderAangifte(db::Database& database, qint64 klantId, bool opBelastingp
     return false;
   if (stappen.bevestigd) stappen.bevestigd();
 
+  // The statement as the user sees it when the database refuses it: the
+  // table as the list names it, the client's ID as the parameter IDD.
   QString statement;
   try {
     // All tables or none: a statement the database refuses halfway must not
@@ -50,8 +53,8 @@ bool VerwijderAangifte(db::Database& database, qint64 klantId, bool opBelastingp
     for (const QString& tabel : TabellenVanAangifte()) {
       const QString opgeslagen = database.resolveTable(tabel);
       if (opgeslagen.isEmpty()) continue;  // a table this database lacks holds no rows of the client
-      statement = QStringLiteral("DELETE FROM \"") + opgeslagen + QStringLiteral("\" WHERE ID = ?");
-      database.execute(statement, {klantId});
+      statement = QStringLiteral("DELETE FROM \"") + tabel + QStringLiteral("\" WHERE ID =:IDD ");
+      database.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(db::quoteIdentifier(opgeslagen)), {klantId});
     }
     statement.clear();
     tx.commit();

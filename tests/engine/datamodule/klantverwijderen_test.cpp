@@ -84,7 +84,7 @@ TEST_F(KlantVerwijderenTest, AFailureHalfwayLeavesEveryRowInPlace) {
   EXPECT_FALSE(VerwijderAangifte(*database, 2, true));
   ASSERT_EQ(dialogs.texts().size(), 2);
   EXPECT_TRUE(dialogs.texts()[1].startsWith(
-      QStringLiteral("Fout bij verwijderen aangiften SQL\nDELETE FROM \"Pga\" WHERE ID = ?\n")))
+      QStringLiteral("Fout bij verwijderen aangiften SQL\nDELETE FROM \"Pga.db\" WHERE ID =:IDD \n")))
       << dialogs.texts()[1].toStdString();
   EXPECT_TRUE(dialogs.texts()[1].contains(QStringLiteral("geweigerd")));
   for (const QString& t : Tabellen) EXPECT_EQ(rijen(t, 2), 2) << t.toStdString();
