@@ -286,9 +286,11 @@ bool TFrm_Hoofd::FormKeyDown(QKeyEvent* event) {
   s.modifiers = event->modifiers();
   s.pagina = ActivePage();
   s.focusNaam = focus ? focus->objectName() : QString();
-  if (gridVan(focus))
-    s.focus = FocusSoort::DataGrid;
-  else if (auto* lijst = qobject_cast<TDBLookupComboBox*>(focus); lijst && lijst->listOpen())
+  if (TDBGrid* grid = gridVan(focus)) {
+    // The cell's editor is not the grid: its keys edit the text (Delete
+    // takes one character, not the whole field).
+    if (grid == focus) s.focus = FocusSoort::DataGrid;
+  } else if (auto* lijst = qobject_cast<TDBLookupComboBox*>(focus); lijst && lijst->listOpen())
     s.focus = FocusSoort::OpenLijst;
   else if (binnen(focus, paginas[kOverzichtPagina]) &&
            (focus->property("menuKnop").toBool() || isOverzichtKnop(s.focusNaam)))

@@ -11,7 +11,7 @@ namespace zelvo::shell {
 // What kind of control has the focus.
 enum class FocusSoort {
   Overig,
-  DataGrid,       // a data grid or its in-place editor
+  DataGrid,       // a data grid itself (not its cell's editor)
   OpenLijst,      // a lookup box whose list is open
   OverzichtKnop,  // a button of the overview page
   DataEdit,       // a data-aware edit

@@ -212,6 +212,26 @@ TEST_F(Paginawissel, DeleteInTheGridClearsTheSelectedField) {
   ASSERT_FALSE(dm().Tbl_Kinderen->fieldByName("VOORLETTERS").asString().isEmpty());
   druk(Qt::Key_Delete);
   EXPECT_TRUE(dm().Tbl_Kinderen->fieldByName("VOORLETTERS").isNull());
+  // In the cell's editor Delete is the editor's own key: it takes one
+  // character, not the whole field.
+  druk(Qt::Key_A);
+  druk(Qt::Key_B);
+  druk(Qt::Key_Return);
+  ASSERT_EQ(dm().Tbl_Kinderen->fieldByName("VOORLETTERS").asString(), "ab");
+  grid->setSelectedIndex(0);
+  grid->setEditorMode(true);
+  ASSERT_NE(grid->inplaceEditor(), nullptr);
+  grid->inplaceEditor()->setFocus();
+  settle();
+  ASSERT_EQ(grid->inplaceEditor()->text(), "ab");
+  druk(Qt::Key_End);
+  druk(Qt::Key_Delete);  // at the end of the text: nothing to take
+  EXPECT_EQ(grid->inplaceEditor()->text(), "ab");
+  druk(Qt::Key_Left);
+  druk(Qt::Key_Delete);
+  EXPECT_EQ(grid->inplaceEditor()->text(), "a");
+  druk(Qt::Key_Return);
+  EXPECT_EQ(dm().Tbl_Kinderen->fieldByName("VOORLETTERS").asString(), "a");
   // The hint memo passes the focus on to the grid.
   w("Memo1")->setFocus();
   settle();
