@@ -298,6 +298,12 @@ void TVraag::SetGeenNominaleWaardeInvoerMogelijk(bool b) {
   m_antwCtrl[2]->SetVisible(!b);
 }
 
+void TVraag::Disable() {
+  vereisType(m_antwType, AT_JANEE, "Disable");
+  m_antwCtrl[0]->SetEnabled(false);
+  m_antwCtrl[1]->SetEnabled(false);
+}
+
 // Properties.
 
 void TVraag::SetFactor(int factor) {

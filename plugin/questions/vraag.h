@@ -119,6 +119,8 @@ public:
   void SetGeenStelselwaarderingInvoerMogelijk(bool b);
   bool GeenNominaleWaardeInvoerMogelijk() const { return m_geenNominaleWaarde; }
   void SetGeenNominaleWaardeInvoerMogelijk(bool b);
+  // Both buttons of a yes/no question closed for input; other types raise Fout.
+  void Disable();
   bool IsBeschikbaarBijFEOnderdelen() const { return m_isBeschikbaarBijFEOnderdelen; }
   void SetIsBeschikbaarBijFEOnderdelen(bool b) { m_isBeschikbaarBijFEOnderdelen = b; }
   bool AlleenPositiefMogelijk_Automatisch() const { return m_alleenPositiefAutomatisch; }

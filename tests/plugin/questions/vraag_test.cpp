@@ -155,6 +155,12 @@ TEST(Vraag, ComputedColumnsAndSetupChecks) {
   EXPECT_EQ(foutVan([&] { t->SetIsBerekendAntwoord(true); }), "SetCalcVan: Onverwacht antwoordtype");
   EXPECT_EQ(foutVan([&] { t->SetGeenRestwaardeInvoerMogelijk(true); }),
             "SetGeenRestwaardeInvoerMogelijk: Onverwacht antwoordtype 9");
+  EXPECT_EQ(foutVan([&] { t->Disable(); }), "Disable: Onverwacht antwoordtype 9");
+  TVraag* jn = TVraag::Create(b.groep);
+  jn->SetTypeVraag(NIVO_TOTAAL, AT_JANEE);
+  jn->Disable();
+  EXPECT_FALSE(jn->AntwCtrl(0)->PlatformEnabled());
+  EXPECT_FALSE(jn->AntwCtrl(1)->PlatformEnabled());
   TVraag* f = TVraag::Create(b.groep);
   f->SetFloatVraag(NIVO_SUBTOTAAL, 100, 2);
   EXPECT_EQ(f->AntwCtrl(0)->DisplayFormat(), " ,0.00;- ,0.00");
