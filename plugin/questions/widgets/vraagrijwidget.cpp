@@ -45,6 +45,14 @@ QColor kleur(TColor c) { return QColor(RoodVan(c), GroenVan(c), BlauwVan(c)); }
 // are the plug-in's own amount edit.
 bool metDecimalen(const AntwoordControl& c) { return c.Soort() == ControlSoort::Bedrag && c.DecimalPlaces() > 0; }
 
+// A memo's answer keeps its line breaks as CR LF: the return file stores it
+// line by line and the printout breaks paragraphs there. The edit itself
+// only knows LF.
+QString naarEdit(const QString& tekst) { return QString(tekst).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+QString uitEdit(const QString& tekst) {
+  return naarEdit(tekst).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
 }  // namespace
 
 VraagRij::VraagRij(TVraag& vraag, VraagNavigatie& navigatie, const QFont& rijFont, QWidget* parent)
@@ -250,7 +258,7 @@ void VraagRij::Ververs(bool ookGefocust) {
     } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
       c->setChecked(m.Checked());
     } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-      if (!e->hasFocus() && e->toPlainText() != m.Tekst()) e->setPlainText(m.Tekst());
+      if (!e->hasFocus() && e->toPlainText() != naarEdit(m.Tekst())) e->setPlainText(naarEdit(m.Tekst()));
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
       if (metDecimalen(m)) e->setReadOnly(!m.Enabled());
       if (!e->hasFocus() && e->text() != m.Tekst()) e->setText(m.Tekst());
@@ -313,7 +321,7 @@ bool VraagRij::eventFilter(QObject* watched, QEvent* event) {
       gedaan();
       return false;
     case QEvent::FocusOut: {
-      if (auto* e = qobject_cast<QPlainTextEdit*>(watched)) m->ToonTekst(e->toPlainText());
+      if (auto* e = qobject_cast<QPlainTextEdit*>(watched)) m->ToonTekst(uitEdit(e->toPlainText()));
       ui::guarded("Vraag", [&] { m->Verlaat(); });
       gedaan();
       return false;

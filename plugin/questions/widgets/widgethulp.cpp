@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QList>
 #include <QListWidget>
 #include <QString>
 
@@ -9,10 +10,14 @@ namespace zelvo::oltra {
 
 void VolgendeControlBijEnter(QWidget* container, QWidget* sender, QChar& key) {
   if (key != QChar(13) || !container || !sender || !container->isAncestorOf(sender)) return;
-  // The tab order is the focus chain; the search ends where it leaves the
-  // container's widgets or comes round again.
-  for (QWidget* w = sender->nextInFocusChain(); w && w != sender; w = w->nextInFocusChain()) {
-    if (!container->isAncestorOf(w)) continue;
+  // The container's tab order is its part of the focus chain, taken from the
+  // container itself on. The search only goes forward: Enter in the last
+  // field leaves the focus there instead of coming round to the first.
+  QList<QWidget*> volgorde;
+  for (QWidget* w = container->nextInFocusChain(); w && w != container; w = w->nextInFocusChain())
+    if (container->isAncestorOf(w)) volgorde << w;
+  for (qsizetype i = volgorde.indexOf(sender) + 1; i > 0 && i < volgorde.size(); ++i) {
+    QWidget* w = volgorde[i];
     if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
       key = QChar(0);
       w->setFocus(Qt::TabFocusReason);

@@ -128,8 +128,21 @@ TEST(VraagRijWidget, ClickingJaOpensTheMemoAndTypedAmountsRecalculate) {
   EXPECT_TRUE(memo->isEnabled());
   EXPECT_EQ(janee->GetAntwoord(0), QVariant(true));
 
+  // The memo's lines are stored with CR LF, trailing breaks dropped, and
+  // shown again as lines.
+  memo->setFocus();
+  QTest::keyClicks(memo, "Regel een");
+  QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClicks(memo, "twee");
+  QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
   auto* bedragA = qobject_cast<TOltraCalcEdit*>(w.Rij(a)->ControlWidget(0));
   bedragA->setFocus();
+  EXPECT_EQ(janee->GetAntwoord(1).toString(), "Regel een\r\ntwee");
+  janee->SetMemoAntwoord(1, "Drie\r\nvier");
+  w.Rij(janee)->Ververs();
+  EXPECT_EQ(qobject_cast<QPlainTextEdit*>(memo)->toPlainText(), "Drie\nvier");
+  EXPECT_EQ(janee->GetAntwoord(1).toString(), "Drie\r\nvier");
+
   QTest::keyClicks(bedragA, "1200");
   QTest::keyClick(bedragA, Qt::Key_Return);  // stores, and the focus moves on
   auto* bedragB = qobject_cast<TOltraCalcEdit*>(w.Rij(c)->ControlWidget(0));
@@ -181,6 +194,10 @@ TEST(WidgetHulp, EnterAsTabListChoiceAndPlainStrokes) {
   VolgendeControlBijEnter(&paneel, a, toets);
   EXPECT_EQ(toets, QChar(0));
   EXPECT_TRUE(b->hasFocus());  // past the disabled one and the one off the tab chain
+  toets = QChar(13);
+  VolgendeControlBijEnter(&paneel, b, toets);  // the last field: no way round to the first
+  EXPECT_EQ(toets, QChar(13));
+  EXPECT_TRUE(b->hasFocus());
 
   QComboBox lijst;
   lijst.addItems({"Y", "K", "L", "K"});
