@@ -188,6 +188,7 @@ QWidget* VraagRij::maakWidget(const RijControl& rc, const QFont& controlFont) {
     case ControlSoort::Lijst: {
       auto* c = new QComboBox(m_paneel);
       c->addItems(m.Items());
+      c->setCurrentIndex(-1);  // no letter until one is chosen or loaded
       connect(c, &QComboBox::activated, this, [this, c, &m](int i) {
         ui::guarded("Keuze", [&] { m.TypTekst(c->itemText(i)); });
         gedaan();
@@ -263,7 +264,9 @@ void VraagRij::Ververs(bool ookGefocust) {
       if (metDecimalen(m)) e->setReadOnly(!m.Enabled());
       if (!e->hasFocus() && e->text() != m.Tekst()) e->setText(m.Tekst());
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-      SelecteerItemMetTekst(c, m.Tekst());
+      // An answer that was cleared shows no letter, not the one before.
+      if (m.Tekst().isEmpty()) c->setCurrentIndex(-1);
+      else SelecteerItemMetTekst(c, m.Tekst());
     }
   }
   m_verversen = false;

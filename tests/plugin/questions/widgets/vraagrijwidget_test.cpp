@@ -84,6 +84,25 @@ TEST(VraagRijWidget, ControlsStandWhereTheLayoutSaysAndAreThePluginsOwn) {
   EXPECT_EQ(w.Boom()->topLevelItem(0)->child(0)->child(1)->text(0), "Voorraden");  // node text = line 0
 }
 
+TEST(VraagRijWidget, TheValuationListShowsOnlyTheStoredLetter) {
+  Boom b;
+  TVraag* v = b.vraag(AT_CO_VOORRAAD, "Voorraad");
+  TelPiep piep;
+  VraagNavigatie nav(b.lijst, piep);
+  VraagRij rij(*v, nav, QApplication::font(), nullptr);
+  std::unique_ptr<TVraagPanel> paneel(rij.Paneel());
+  auto* lijst = qobject_cast<QComboBox*>(rij.ControlWidget(2));
+  ASSERT_TRUE(lijst);
+  EXPECT_EQ(lijst->currentText(), "");  // nothing stored yet
+  v->AntwCtrl(2)->TypTekst("L");
+  rij.Ververs();
+  EXPECT_EQ(lijst->currentText(), "L");
+  EXPECT_EQ(v->GetAntwoord(2).toString(), "L");
+  v->WisAntwoordCtrls();
+  rij.Ververs();
+  EXPECT_EQ(lijst->currentText(), "");
+}
+
 TEST(VraagRijWidget, StrokesArePaintedGreyWithTheirPlus) {
   Boom b;
   TVraag* duo = b.vraag(AT_DUO_GETALLEN, "Totaal");
