@@ -14,6 +14,7 @@
 
 #include "platform/ui/exceptions.h"
 #include "platform/ui/guard.h"
+#include "plugin/questions/getallen.h"
 #include "plugin/questions/vraag.h"
 #include "plugin/questions/widgets/specificatieafbeeldingen.h"
 #include "plugin/questions/widgets/tvraagpanel.h"
@@ -121,7 +122,13 @@ QWidget* VraagRij::maakWidget(const RijControl& rc, const QFont& controlFont) {
         auto* e = new QLineEdit(m_paneel);
         e->setFont(controlFont);
         e->setAlignment(Qt::AlignRight);
-        connect(e, &QLineEdit::textEdited, this, [this, &m](const QString& t) {
+        connect(e, &QLineEdit::textEdited, this, [this, e, &m](const QString& t) {
+          // A keystroke that would pass the maximum (100 for a percentage;
+          // 0 is none) is refused, as a typing limit is, and nothing stored.
+          if (m.MaxValue() > 0 && TekstNaarFloat(t) > m.MaxValue()) {
+            e->setText(m.Tekst());
+            return;
+          }
           ui::guarded("Bedrag", [&] { m.TypTekst(t); });
           gedaan();
         });

@@ -103,6 +103,26 @@ TEST(VraagRijWidget, TheValuationListShowsOnlyTheStoredLetter) {
   EXPECT_EQ(lijst->currentText(), "");
 }
 
+TEST(VraagRijWidget, APercentageAboveItsMaximumIsRefusedWhileTyping) {
+  Boom b;
+  TVraag* v = b.vraag(AT_PERCENTAGE, "Percentage");
+  TelPiep piep;
+  TVragenVenster w(b.lijst, &piep);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  auto* pct = qobject_cast<QLineEdit*>(w.Rij(v)->ControlWidget(0));
+  ASSERT_TRUE(pct);
+  pct->setFocus();
+  pct->selectAll();
+  QTest::keyClicks(pct, "10");
+  EXPECT_EQ(v->GetAntwoord(0).toDouble(), 10.0);
+  QTest::keyClicks(pct, "0");  // 100 is the maximum itself
+  EXPECT_EQ(v->GetAntwoord(0).toDouble(), 100.0);
+  QTest::keyClicks(pct, "5");  // 1005 passes it
+  EXPECT_EQ(pct->text(), "100");
+  EXPECT_EQ(v->GetAntwoord(0).toDouble(), 100.0);
+}
+
 TEST(VraagRijWidget, StrokesArePaintedGreyWithTheirPlus) {
   Boom b;
   TVraag* duo = b.vraag(AT_DUO_GETALLEN, "Totaal");
