@@ -153,7 +153,17 @@ void TFrm_PgA_Menu::herlees() {
   ZetPlussen();
 }
 
+void TFrm_PgA_Menu::bewaarBedragen() {
+  for (TDBEdit* e : {PGABuitenland_Bpl, PGABuitenland_Par}) e->updateRecord();
+  db::Table& pga = *dm_.Tbl_TotPga;
+  if (pga.active() && bewerkt(&pga)) pga.post();
+}
+
 void TFrm_PgA_Menu::gekozen(int index) {
+  // The library reads and writes the same totals record: an amount still
+  // being typed is stored first, so that it neither sees the old amount nor
+  // has its own writing overwritten or refused when the menu closes.
+  bewaarBedragen();
   voerUit_(QStringLiteral("PGA %1").arg(index + 1));
   setFontColour(item(index), windowsColour(kKleurZwart));
   ZetPlussen();
@@ -213,9 +223,7 @@ void TFrm_PgA_Menu::done(int result) {
     gesloten_ = true;
     ui::guarded(objectName(), [this] {
       // What was typed into the amounts is stored before the totals are read.
-      for (TDBEdit* e : {PGABuitenland_Bpl, PGABuitenland_Par}) e->updateRecord();
-      db::Table& pga = *dm_.Tbl_TotPga;
-      if (pga.active() && bewerkt(&pga)) pga.post();
+      bewaarBedragen();
       HerleesTotalen(dm_);
     });
   }

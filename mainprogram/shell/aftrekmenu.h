@@ -42,6 +42,8 @@ protected:
 
 private:
   void herlees();
+  // Stores what was typed into the two amounts and posts the totals record.
+  void bewaarBedragen();
 
   TDataModule1& dm_;
   std::function<void(const QString&)> voerUit_;

@@ -132,6 +132,24 @@ TEST_F(MenuFixture, KeysChooseMoveAndClose) {
   EXPECT_EQ(dm().Tbl_TotPga->fieldByName(QStringLiteral("PGABuitenland_Bpl")).asCurrency().wholeEuros(), 3);
 }
 
+TEST_F(MenuFixture, AnAmountBeingTypedIsStoredBeforeAnItemsLibraryIsCalled) {
+  db::Table& pga = *dm().Tbl_TotPga;
+  QStringList bijAanroep;
+  TFrm_PgA_Menu menu(dm(), venster.get(), [&](const QString& n) {
+    bijAanroep << n << QString::number(int(pga.state() == db::DataSetState::Browse))
+               << QString::number(pga.fieldByName(QStringLiteral("PGABuitenland_Par")).asCurrency().wholeEuros());
+  });
+  menu.show();
+  settle();
+  menu.PGABuitenland_Par->setFocus();
+  settle();
+  QTest::keyClicks(menu.PGABuitenland_Par, QStringLiteral("75"));
+  // Chosen with the mouse: the amount still has the focus and its text.
+  QTest::mouseClick(menu.item(4), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(bijAanroep, (QStringList{"PGA 5", "1", "75"}));
+}
+
 TEST_F(MenuFixture, TheMenuCoversTheMainWindow) {
   auto menu = pgaMenu();
   EXPECT_EQ(menu->geometry(), venster->geometry());
