@@ -86,8 +86,9 @@ ModuleLader::ModuleLader(const QString& moduleMap) : m_map(QDir::cleanPath(QFile
 QString ModuleLader::standaardModuleMap() {
   const QString map =
       ReadRegStringHKLMDefault(QStringLiteral("\\Software\\Zelvo\\Z2011\\"), QStringLiteral("Modules"), QString());
-  if (!map.isEmpty()) return map;
-  return QDir(os::programFolder()).filePath(QStringLiteral("modules"));
+  // A relative folder is the program's, never the folder the program was
+  // started from: libraries are only ever loaded from a known place.
+  return QDir(os::programFolder()).filePath(map.isEmpty() ? QStringLiteral("modules") : map);
 }
 
 QString ModuleLader::bestand(const QString& bibliotheek) const {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "mainprogram/engine/base/constants.h"
+#include "platform/os/folders.h"
+#include "platform/registry/registry.h"
 #include "platform/ui/scripteddialogs.h"
 
 using namespace zelvo;
@@ -157,7 +159,16 @@ TEST(ModuleLader, LogicalNamesMapToAbsoluteSharedObjects) {
   EXPECT_EQ(lader.bestand("Labour.DLL"), lader.moduleMap() + "/Labour.so");
   EXPECT_EQ(lader.bestand("Finder.dll"), lader.moduleMap() + "/Finder.so");
   EXPECT_EQ(lader.bestand("ZelvoDepos.dll"), lader.moduleMap() + "/ZelvoDepos.so");
-  EXPECT_TRUE(ModuleLader::standaardModuleMap().endsWith("/modules"));
+  EXPECT_EQ(ModuleLader::standaardModuleMap(), QDir(os::programFolder()).filePath("modules"));
+  // The setting: an absolute folder as it stands, a relative one under the
+  // program's folder, never under the folder the program was started from.
+  registry::Registry reg(registry::Root::LocalMachine);
+  ASSERT_TRUE(reg.openKey("\\Software\\Zelvo\\Z2011\\", true));
+  reg.writeString("Modules", "/srv/zelvo/modules");
+  EXPECT_EQ(ModuleLader::standaardModuleMap(), "/srv/zelvo/modules");
+  reg.writeString("Modules", "eigen");
+  EXPECT_EQ(ModuleLader::standaardModuleMap(), QDir(os::programFolder()).filePath("eigen"));
+  reg.writeString("Modules", "");
 }
 
 TEST(ModuleLader, CallsRealLibrariesAndReleasesThem) {
