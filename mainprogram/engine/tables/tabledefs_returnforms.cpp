@@ -14,6 +14,7 @@ struct Aanvulling {
   const char* table;
   bool newTable;  // a table of its own; otherwise columns for an existing one
   FieldRows rows;
+  const char* partner = nullptr;  // the partner's table, which gets the same columns
 };
 
 const std::vector<Aanvulling>& aanvullingen() {
@@ -63,35 +64,7 @@ const std::vector<Aanvulling>& aanvullingen() {
           {.name = "SCHULDSALDO_GEMIDDELD", .type = M},
           {.name = "GEMIDDELD_RENDEMENTGRONDS", .type = M},
           {.name = "BRONH_SPAARR_LAND", .type = S, .size = 3},
-      }},
-      {"P_TOTALEN", false, {
-          {.name = "BANK_BEGIN", .type = M},
-          {.name = "BANK_EIND", .type = M},
-          {.name = "BELEG_BEGIN", .type = M},
-          {.name = "BELEG_EIND", .type = M},
-          {.name = "CONTANT_BEGIN", .type = M},
-          {.name = "CONTANT_EIND", .type = M},
-          {.name = "WONING_BEGIN", .type = M},
-          {.name = "WONING_EIND", .type = M},
-          {.name = "OVERIGE_ONROER_BEGIN", .type = M},
-          {.name = "OVERIGE_ONROER_EIND", .type = M},
-          {.name = "KAPVERZ_BEGIN", .type = M},
-          {.name = "KAPVERZ_EIND", .type = M},
-          {.name = "RECHTENPU_BEGIN", .type = M},
-          {.name = "RECHTENPU_EIND", .type = M},
-          {.name = "OVERIG_BEZIT_BEGIN", .type = M},
-          {.name = "OVERIG_BEZIT_EIND", .type = M},
-          {.name = "TOTBEZIT_BEGIN", .type = M},
-          {.name = "TOTBEZIT_EIND", .type = M},
-          {.name = "SCHULD_BEGIN", .type = M},
-          {.name = "SCHULDSALDO_BEGIN", .type = M},
-          {.name = "SCHULD_EIND", .type = M},
-          {.name = "SCHULDSALDO_EIND", .type = M},
-          {.name = "SCHULDSALDO_TOTAAL", .type = M},
-          {.name = "SCHULDSALDO_GEMIDDELD", .type = M},
-          {.name = "GEMIDDELD_RENDEMENTGRONDS", .type = M},
-          {.name = "BRONH_SPAARR_LAND", .type = S, .size = 3},
-      }},
+      }, "P_TOTALEN"},
       {"TOTARBEID", false, {
           {.name = "BUITLOON_CAT1", .type = M},
           {.name = "VERGOED_CAT1", .type = M},
@@ -201,18 +174,7 @@ const std::vector<Aanvulling>& aanvullingen() {
           {.name = "PU_CAT2_KST", .type = M},
           {.name = "PU_CAT3_KST", .type = M},
           {.name = "PU_CAT4_KST", .type = M},
-      }},
-      {"P_TotPu", true, {
-          {.name = "ID", .type = I},
-          {.name = "PU_CAT1_OPBR", .type = M},
-          {.name = "PU_CAT2_OPBR", .type = M},
-          {.name = "PU_CAT3_OPBR", .type = M},
-          {.name = "PU_CAT4_OPBR", .type = M},
-          {.name = "PU_CAT1_KST", .type = M},
-          {.name = "PU_CAT2_KST", .type = M},
-          {.name = "PU_CAT3_KST", .type = M},
-          {.name = "PU_CAT4_KST", .type = M},
-      }},
+      }, "P_TotPu"},
       {"TotOntvangen", true, {
           {.name = "ID", .type = I},
           {.name = "T_CAT1", .type = M},
@@ -220,15 +182,7 @@ const std::vector<Aanvulling>& aanvullingen() {
           {.name = "T_CAT3", .type = M},
           {.name = "T_CAT4", .type = M},
           {.name = "ONTVANGEN", .type = M},
-      }},
-      {"P_TotOntvangen", true, {
-          {.name = "ID", .type = I},
-          {.name = "T_CAT1", .type = M},
-          {.name = "T_CAT2", .type = M},
-          {.name = "T_CAT3", .type = M},
-          {.name = "T_CAT4", .type = M},
-          {.name = "ONTVANGEN", .type = M},
-      }},
+      }, "P_TotOntvangen"},
       {"BoxII_Aandelen", true, {
           {.name = "ID", .type = I},
           {.name = "CAT", .type = I},
@@ -329,14 +283,7 @@ const std::vector<Aanvulling>& aanvullingen() {
           {.name = "T_CAT3", .type = M},
           {.name = "T_CAT4", .type = M},
           {.name = "T_CAT5", .type = M},
-      }},
-      {"P_TOTRENTE", false, {
-          {.name = "T_CAT1", .type = M},
-          {.name = "T_CAT2", .type = M},
-          {.name = "T_CAT3", .type = M},
-          {.name = "T_CAT4", .type = M},
-          {.name = "T_CAT5", .type = M},
-      }},
+      }, "P_TOTRENTE"},
       {"RenteAlg", true, {
           {.name = "ID", .type = I},
           {.name = "GEBR_VRIJ_KAPVERZ", .type = M},
@@ -369,8 +316,7 @@ const std::vector<Aanvulling>& aanvullingen() {
           {.name = "ID", .type = I},
           {.name = "CAT", .type = S, .size = 1},
       }},
-      {"TotPu", false, {{.name = "PU_CAT1_SALDO", .type = M}}},
-      {"P_TotPu", false, {{.name = "PU_CAT1_SALDO", .type = M}}},
+      {"TotPu", false, {{.name = "PU_CAT1_SALDO", .type = M}}, "P_TotPu"},
       {"B3Vragen", false, {{.name = "HEFFINGSVRIJVERMOGEN", .type = S, .size = 20}}},
   };
   return list;
@@ -384,31 +330,35 @@ bool oneRecordPerClient(const QString& name) {
   return names.contains(name, Qt::CaseInsensitive);
 }
 
+void addColumns(QList<db::TableDef>& all, const char* table, bool newTable, const FieldRows& rows) {
+  const QString name = QString::fromLatin1(table);
+  db::TableDef* target = nullptr;
+  for (db::TableDef& t : all)
+    if (t.name.compare(name, Qt::CaseInsensitive) == 0) target = &t;
+  if (!target) {
+    if (!newTable) return;
+    all.append(makeTable(table, {}, {indexOn(oneRecordPerClient(name) ? "Index_Totalen" : "Index_ID")}));
+    target = &all.last();
+  }
+  for (const FieldRow& row : rows) {
+    const bool present = std::any_of(target->fields.begin(), target->fields.end(), [&](const db::FieldDef& f) {
+      return f.name.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0;
+    });
+    if (present) continue;
+    db::FieldDef f = makeField(row);
+    // The program's own components keep the fields they always declared;
+    // the column is stored for the parts that fill it and the printing.
+    f.declared = newTable;
+    target->fields.append(f);
+  }
+}
+
 }  // namespace
 
 void addReturnFormColumns(QList<db::TableDef>& all) {
-  for (const Aanvulling& a : aanvullingen()) {
-    const QString name = QString::fromLatin1(a.table);
-    db::TableDef* target = nullptr;
-    for (db::TableDef& t : all)
-      if (t.name.compare(name, Qt::CaseInsensitive) == 0) target = &t;
-    if (!target) {
-      if (!a.newTable) continue;
-      all.append(makeTable(a.table, {}, {indexOn(oneRecordPerClient(name) ? "Index_Totalen" : "Index_ID")}));
-      target = &all.last();
-    }
-    for (const FieldRow& row : a.rows) {
-      const bool present = std::any_of(target->fields.begin(), target->fields.end(), [&](const db::FieldDef& f) {
-        return f.name.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0;
-      });
-      if (present) continue;
-      db::FieldDef f = makeField(row);
-      // The program's own components keep the fields they always declared;
-      // the column is stored for the parts that fill it and the printing.
-      f.declared = a.newTable;
-      target->fields.append(f);
-    }
-  }
+  for (const Aanvulling& a : aanvullingen())
+    for (const char* table : {a.table, a.partner})
+      if (table) addColumns(all, table, a.newTable, a.rows);
 }
 
 }  // namespace zelvo::tables::detail
