@@ -83,15 +83,7 @@ ModuleLader* TFrm_Hoofd::moduleLader() {
 bool TFrm_Hoofd::ZoekKlant() {
   ModuleLader* lader = moduleLader();
   if (!dataModule_ || !lader) return false;
-  ModuleAanroep a;
-  a.persoon = belAangever_;
-  a.venster = reinterpret_cast<void*>(winId());
-  const QRect m = buitenmaten();
-  a.grenzen = {m.x(), m.y(), m.width(), m.height(), tabHeight_};
-  a.postTabellen = [this] {
-    if (gegevens_) gegevens_->PostTabellen();
-  };
-  const FinderUitkomst u = lader->LoadFinder(QStringLiteral("FindClient"), a);
+  const FinderUitkomst u = lader->LoadFinder(QStringLiteral("FindClient"), moduleAanroep(belAangever_));
   if (u.uitkomst == ModuleUitkomst::Uitgevoerd && u.pagina >= 0 && u.pagina < PageControl1->count())
     PageControl1->setCurrentIndex(u.pagina);
   if (u.uitkomst != ModuleUitkomst::Uitgevoerd || u.id == -1) return false;
