@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
+#include <optional>
 
 #include "mainprogram/engine/datamodule/gegevens.h"
 #include "mainprogram/engine/datamodule/klantkeuze.h"
 #include "mainprogram/engine/datamodule/klantverwijderen.h"
 #include "mainprogram/engine/rules/childrules.h"
 #include "mainprogram/engine/rules/definitiveaangifte.h"
+#include "mainprogram/shell/common/wachtcursor.h"
 #include "mainprogram/shell/hoofdvenster.h"
 #include "mainprogram/shell/modulelader.h"
 #include "platform/db/table.h"
@@ -19,24 +21,6 @@ namespace zelvo::shell {
 
 namespace {
 
-// The hourglass from `aan` until `uit` or the end of the command.
-class WachtCursor {
-public:
-  ~WachtCursor() { uit(); }
-  void aan() {
-    if (actief_) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    actief_ = true;
-  }
-  void uit() {
-    if (!actief_) return;
-    QApplication::restoreOverrideCursor();
-    actief_ = false;
-  }
-
-private:
-  bool actief_ = false;
-};
 
 }  // namespace
 
@@ -118,12 +102,14 @@ void TFrm_Hoofd::verwijderKlant() {
   // gone (a new client gets its ID here).
   if (opBelastingplichtige) dm.PostTabellen();
   const qint64 id = client.isEmpty() ? 0 : client.fieldByName(QStringLiteral("ID")).asLargeInt();
-  WachtCursor cursor;
+  // The hourglass from the confirmation until the new client is shown, also
+  // when the delete ends in an exception.
+  std::optional<WachtCursor> cursor;
   VerwijderStappen stappen;
-  stappen.bevestigd = [&] { cursor.aan(); };
+  stappen.bevestigd = [&] { cursor.emplace(); };
   stappen.verwijderd = [&] {
     ToonKlantNaVerwijderen(dm);
-    cursor.uit();
+    cursor.reset();
   };
   VerwijderAangifte(*database, id, opBelastingplichtige, stappen);
 }

@@ -12,6 +12,7 @@
 #include "mainprogram/shell/aftrekmenu.h"
 #include "mainprogram/shell/diversenmenu.h"
 #include "mainprogram/shell/formib.h"
+#include "mainprogram/shell/common/wachtcursor.h"
 #include "mainprogram/shell/hoofdvenster.h"
 #include "mainprogram/shell/modulecommandos.h"
 #include "mainprogram/shell/modulelader.h"
@@ -244,19 +245,15 @@ void TFrm_Hoofd::registreerModuleCommandos() {
   c.zet(QStringLiteral("Alemeneinstellingen1Click"), module("Algemene instellingen"));
   c.zet(QStringLiteral("Investeringsaftrek1Click"), module("Investeringsaftrek "));
   c.zet(QStringLiteral("Uitstellijst1Click"), [this] {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+      WachtCursor wacht;  // gone before a warning is shown
       voerModuleCommandoUit(QStringLiteral("Uitstelregeling"));
     } catch (const Abort&) {
-      QApplication::restoreOverrideCursor();
       throw;
     } catch (...) {
-      QApplication::restoreOverrideCursor();
       ui::dialogs().warning(QStringLiteral("Fout: Bij starten Extensions.dll\n") +
                             ui::exceptionText(std::current_exception()));
-      return;
     }
-    QApplication::restoreOverrideCursor();
   });
   c.zet(QStringLiteral("SpeedButton1Click"), [this] {
     try {
