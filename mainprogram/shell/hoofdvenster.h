@@ -264,7 +264,6 @@ private:
   void kiesSchermMaat(QAction* gekozen);
 
   // Pages, keys and field handlers.
-  void registreerPaginaCommandos();
   void verbindToetsen();
   void verbindVeldHandlers();
   void bereidPaginaVoor(int pagina);

@@ -22,7 +22,6 @@ void TFrm_Hoofd::registreerCommandos() {
   registreerKlantCommandos();
   registreerImportCommandos();
   registreerMenuCommandos();
-  registreerPaginaCommandos();
   registreerPrintCommandos();
   registreerModuleCommandos();
   registreerDialoogCommandos();

@@ -68,8 +68,7 @@ bool TFrm_Hoofd::ZoekKlant() {
   ModuleLader* lader = moduleLader();
   if (!dataModule_ || !lader) return false;
   const FinderUitkomst u = lader->LoadFinder(QStringLiteral("FindClient"), moduleAanroep(belAangever_));
-  if (u.uitkomst == ModuleUitkomst::Uitgevoerd && u.pagina >= 0 && u.pagina < PageControl1->count())
-    PageControl1->setCurrentIndex(u.pagina);
+  if (u.uitkomst == ModuleUitkomst::Uitgevoerd) kiesPagina(u.pagina, PaginaWissel::Direct);
   if (u.uitkomst != ModuleUitkomst::Uitgevoerd || u.id == -1) return false;
   if (!ZoekKlantOp(*dataModule_, u.id)) return false;
   RepaintActiveStatusBar(*dataModule_);
@@ -83,8 +82,7 @@ void TFrm_Hoofd::bladerKlant(KlantStap stap, bool werkbalk) {
   if (!werkbalk) return;
   if (verplaatst) {
     RepaintActiveStatusBar(dm);
-    // The premium page's own rule; it runs once that page's handlers are there.
-    commandos_.voerUit(QStringLiteral("SetPremieplichtPagina"));
+    SetPremieplichtPagina();
     ShowChildAgeCounts(dm);
   }
   HerleesTotalen(dm);

@@ -132,11 +132,6 @@ private:
 
 }  // namespace
 
-void TFrm_Hoofd::registreerPaginaCommandos() {
-  // Moving to another client adapts the premium page.
-  commandos_.zet(QStringLiteral("SetPremieplichtPagina"), [this] { SetPremieplichtPagina(); });
-}
-
 void TFrm_Hoofd::verbindToetsen() {
   qApp->installEventFilter(new ToetsVoorrang(this));
   PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
