@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPointer>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -80,19 +79,8 @@ void TFrm_Hoofd::FormCreate() {
   // The process-wide exception handler: a bad value typed into a control of
   // this window is cleared and marked red; anything else gets the standard
   // message of the application object.
-  if (auto* app = qobject_cast<ui::GuardedApplication*>(QCoreApplication::instance())) {
-    QPointer<TFrm_Hoofd> self(this);
-    app->setExceptionHandler([self](QObject*, std::exception_ptr error) {
-      if (!self) return false;
-      try {
-        std::rethrow_exception(error);
-      } catch (const std::exception& e) {
-        return HandleInputException(self, e);
-      } catch (...) {
-        return false;
-      }
-    });
-  }
+  if (auto* app = qobject_cast<ui::GuardedApplication*>(QCoreApplication::instance()))
+    app->setExceptionHandler(InputExceptionHandler(this));
 
   Application::setTitle(QStringLiteral("Zelvo IB ") + Belastingjaar);
   setWindowTitle(HoofdvensterTitel);
