@@ -2,9 +2,10 @@
 # Installs the Debian packages the suite needs to build, run and test, where missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
-          libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev sqlite3 libsqlite3-dev xvfb xauth
-          qt6-translations-l10n libqpdf-dev qpdf pdftk-java poppler-utils libjpeg-dev openbox
-          clang libclang-rt-14-dev cups-client)
+          libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev sqlite3 libsqlite3-dev xvfb xauth xdotool
+          qt6-translations-l10n qt6-pdf-dev libqpdf-dev qpdf pdftk-java poppler-utils libjpeg-dev openbox
+          clang libclang-rt-14-dev cups-client
+          fonts-urw-base35)  # metric twins of Arial, Courier and Arial Narrow for the RTF preview
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   zelvo::ui::QtDialogs::install();
   ToolWindow window(QStringLiteral("Zelvo Alias"), {QStringLiteral("Zelvo IB ") + ToolsJaar});
-  const int rc = RunToolWindow(window, true, [] { return RunAliasSetup(); });
+  const int rc = RunToolWindow(window, true, [] { RunAliasSetup(); });
   zelvo::db::Session::instance().closeAll();
   return rc;
 }

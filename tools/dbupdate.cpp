@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/session.h"
+#include "platform/db/tableinfo.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/dialogs.h"
 
@@ -88,7 +89,21 @@ UpdateResult UpdateDatabaseSchema(db::Database& database, const UpdateStepHook& 
       continue;
     }
     for (const db::FieldDef& f : database.missingColumns(def)) addColumn(def.name, f);
+    // Indexes the definitions gained since the table was made (the primary
+    // key comes only with the table).
+    const db::TableInfo info = database.tableInfo(def.name);
+    for (const db::IndexDef& ix : def.indexes) {
+      if (ix.primary || ix.name.isEmpty() || info.index(ix.name)) continue;
+      db::TableDef one;
+      one.name = info.name;
+      one.indexes = {ix};
+      for (const QString& sql : db::createIndexSql(one)) database.execute(sql);
+      const QString what = info.name + QLatin1Char('.') + ix.name;
+      result.indexesCreated << what;
+      if (afterStep) afterStep(what);
+    }
   }
+  database.invalidateSchema();
   if (!result.tablesCreated.isEmpty()) FillInitialRows(database, result.tablesCreated);
   tx.commit();
   return result;
@@ -120,6 +135,12 @@ QString MeldingDatabaseInGebruik() {
          DbUpdateProgram + DQ + QLatin1Char('.');
 }
 
+QString MeldingDatabaseBeschadigd(const QString& file, const QString& findings) {
+  return QStringLiteral("De Database ") + file +
+         QStringLiteral(" is beschadigd en is niet bijgewerkt. Zet een reservekopie terug of laat de database herstellen.") +
+         LF + findings.left(500);
+}
+
 bool RunDatabaseUpdate(const UpdateStepHook& afterStep) {
   ui::Dialogs& dialogs = ui::dialogs();
   const QString tools = ReadRegStringHKLMDefault(ToolsRegKey, QStringLiteral("Tools"), QStringLiteral("onbekend"));
@@ -146,6 +167,21 @@ bool RunDatabaseUpdate(const UpdateStepHook& afterStep) {
     if (!database.hasTable(QStringLiteral("Belplichtige"))) {
       session.closeDatabase(AliasHuidigJaar);
       dialogs.error(MeldingSchijfNietBeschikbaar(QDir::toNativeSeparators(folder), tools));
+      return false;
+    }
+    // The program itself only checks a file in full after a crash of its
+    // own; the tool, run with every workstation closed, checks every page
+    // before it changes anything.
+    QString findings;
+    try {
+      findings = database.integrityCheck();
+    } catch (const db::DbError& e) {
+      if (e.kind() != db::DbError::Kind::NotADatabase) throw;
+      findings = e.message();  // a page too damaged to be checked
+    }
+    if (findings != QLatin1String("ok")) {
+      session.closeDatabase(AliasHuidigJaar);
+      dialogs.error(MeldingDatabaseBeschadigd(QDir::toNativeSeparators(db::Database::fileInFolder(folder)), findings));
       return false;
     }
     UpdateDatabaseSchema(database, afterStep);

@@ -29,18 +29,20 @@ struct UpdateColumn {
 };
 const QList<UpdateColumn>& UpdateColumns();
 
-// What an update changed: new tables, and columns as "Table.Column".
+// What an update changed: new tables, columns as "Table.Column" and indexes as
+// "Table.Index".
 struct UpdateResult {
   QStringList tablesCreated;
   QStringList columnsAdded;
-  bool changed() const { return !tablesCreated.isEmpty() || !columnsAdded.isEmpty(); }
+  QStringList indexesCreated;
+  bool changed() const { return !tablesCreated.isEmpty() || !columnsAdded.isEmpty() || !indexesCreated.isEmpty(); }
 };
 
 // Called after each table or column was added, inside the running transaction.
 using UpdateStepHook = std::function<void(const QString& what)>;
 
-// Adds the listed columns, then every other table and column of the table
-// definitions that the database lacks, in one transaction. A failure rolls all
+// Adds the listed columns, then every other table, column and index of the
+// table definitions that the database lacks, in one transaction. A failure rolls all
 // of it back and is raised again (DbError; Kind::Busy when another program
 // kept the database for longer than the busy timeout).
 UpdateResult UpdateDatabaseSchema(db::Database& database, const UpdateStepHook& afterStep = {});
@@ -50,6 +52,7 @@ QString MeldingGeenAlias(const QString& toolsFolder);
 QString MeldingGeenDatabaseMap();
 QString MeldingSchijfNietBeschikbaar(const QString& folder, const QString& toolsFolder);
 QString MeldingDatabaseInGebruik();
+QString MeldingDatabaseBeschadigd(const QString& file, const QString& findings);
 
 // The whole run of the tool, as its window starts it: the checks (alias, folder
 // in the registry, the database there), then the update. Every problem is told

@@ -17,12 +17,8 @@ int main(int argc, char** argv) {
                      QStringLiteral("Er wordt nu gechecked of de"), QStringLiteral("uitgebreid moet worden"),
                      QStringLiteral("Een moment geduld aub..."), QString(), QStringLiteral("Breek dit proces niet af !!!"),
                      QStringLiteral("Als dit proces afgebroken wordt,"), QStringLiteral("dan crasht de Database !")});
-  // Every path ends the tool once its message, if any, is closed: a failed
-  // update has changed nothing.
-  const int rc = RunToolWindow(window, false, [] {
-    RunDatabaseUpdate();
-    return true;
-  });
+  // A failed update has changed nothing.
+  const int rc = RunToolWindow(window, false, [] { RunDatabaseUpdate(); });
   zelvo::db::Session::instance().closeAll();
   return rc;
 }

@@ -35,14 +35,15 @@ ToolWindow::ToolWindow(const QString& caption, const QStringList& lines, QWidget
   }
 }
 
-int RunToolWindow(ToolWindow& window, bool minimised, const std::function<bool()>& work) {
+int RunToolWindow(ToolWindow& window, bool minimised, const std::function<void()>& work) {
   if (minimised)
     window.showMinimized();
   else
     window.show();
   QTimer::singleShot(0, &window, [work] {
     QCoreApplication::processEvents();  // paint the window before the work starts
-    if (work()) QCoreApplication::quit();
+    work();
+    QCoreApplication::quit();
   });
   return QApplication::exec();
 }

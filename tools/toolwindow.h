@@ -21,7 +21,9 @@ private:
 };
 
 // Runs a tool's work once its window is shown and painted, then ends the
-// program when `work` returns true; otherwise the window stays until closed.
-int RunToolWindow(ToolWindow& window, bool minimised, const std::function<bool()>& work);
+// program, also when the work failed (its message has been closed then): a
+// tool left running after its error would sit on as an idle window, unseen
+// when it was started minimised.
+int RunToolWindow(ToolWindow& window, bool minimised, const std::function<void()>& work);
 
 }  // namespace zelvo::tools

@@ -8,12 +8,17 @@
 // within 3x of the lower bound, without it within 2x; a client post under
 // 1 ms at 100,000 clients; memory flat while walking 40,000 clients.
 #include <benchmark/benchmark.h>
+
+#include "bench/klein.h"
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -42,7 +47,7 @@ QString folderFor(int clients) { return g_root->path() + QStringLiteral("/db%1")
 void ensureFilled(int clients) {
   static QSet<int> filled;
   if (filled.contains(clients)) return;
-  bench::fillFullDatabase(folderFor(clients), clients);
+  bench::fillFullDatabase(folderFor(clients), bench::grootte(clients));
   filled.insert(clients);
 }
 
@@ -97,7 +102,7 @@ void BM_ClientMove(benchmark::State& state) {
 BENCHMARK(BM_ClientMove)
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
     ->ArgNames({"klanten", "berekening"})
-    ->Iterations(Moves)
+    ->Iterations(bench::iteraties(Moves))
     ->Unit(benchmark::kMicrosecond);
 
 // ---- the raw lower bound ------------------------------------------------------
@@ -160,7 +165,7 @@ struct RawReader {
   qint64 move(std::size_t pos) {
     qint64 sum = 0;
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_bind_int64(client, 1, keys[pos]);
+    sqlite3_bind_int64(client, 1, keys[pos % keys.size()]);
     qint64 id = 0;
     if (sqlite3_step(client) == SQLITE_ROW) {
       id = sqlite3_column_int64(client, 0);
@@ -193,7 +198,7 @@ BENCHMARK(BM_RawLowerBound)
     ->Arg(10000)
     ->Arg(100000)
     ->ArgName("klanten")
-    ->Iterations(Moves)
+    ->Iterations(bench::iteraties(Moves))
     ->Unit(benchmark::kMicrosecond);
 
 // ---- a client post, and memory while walking ----------------------------------
@@ -230,9 +235,120 @@ void BM_RawCommitOfOneField(benchmark::State& state) {
   sqlite3_finalize(s);
   sqlite3_close(db);
 }
-BENCHMARK(BM_RawCommitOfOneField)->Arg(100000)->ArgName("klanten")->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawCommitOfOneField)->Arg(100000)->ArgName("klanten")->Iterations(bench::iteraties(200))->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(BM_ClientPost)->Arg(100000)->ArgName("klanten")->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClientPost)->Arg(100000)->ArgName("klanten")->Iterations(bench::iteraties(200))->Unit(benchmark::kMicrosecond);
+
+// ---- paired figures: each beside its baseline, in alternating blocks -------------
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double elapsedUs(const std::chrono::steady_clock::time_point& since) {
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The move with the calculation and the raw reads of the same rows, 20 moves
+// of each in turn; the ratio is the median of the blocks' ratios.
+void BM_MoveWithCalculationBesideRaw(benchmark::State& state) {
+  const int clients = static_cast<int>(state.range(0));
+  TDataModule1& dm = *module(clients).dm;
+  RawReader raw(db::Database::fileInFolder(folderFor(clients)));
+  constexpr int Block = 20;
+  std::vector<double> moves, raws, ratios;
+  std::size_t pos = 0;
+  for (auto _ : state) {
+    auto t = std::chrono::steady_clock::now();
+    for (int i = 0; i < Block; ++i) move(dm);
+    const double m = elapsedUs(t) / Block;
+    t = std::chrono::steady_clock::now();
+    for (int i = 0; i < Block; ++i) {
+      pos = (pos + 1) % Moves;
+      benchmark::DoNotOptimize(raw.move(pos));
+    }
+    const double r = elapsedUs(t) / Block;
+    state.SetIterationTime(m / 1e6);
+    moves.push_back(m);
+    raws.push_back(r);
+    ratios.push_back(m / r);
+  }
+  state.counters["zet_us"] = median(moves);
+  state.counters["ruw_us"] = median(raws);
+  state.counters["verhouding"] = median(ratios);
+  state.counters["meldingen"] = g_dialogs->shown().size();
+}
+BENCHMARK(BM_MoveWithCalculationBesideRaw)
+    ->Arg(100000)
+    ->ArgName("klanten")
+    ->Iterations(bench::iteraties(100))
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// A post of one client field right after another workstation committed a
+// change to another client's field (detail:0) or to a detail table
+// (detail:1), beside SQLite's own commit of one field after the same foreign
+// commit; one of each in turn, only the posts timed.
+void BM_PostAfterForeignCommit(benchmark::State& state) {
+  const int clients = static_cast<int>(state.range(0));
+  const bool detail = state.range(1) != 0;
+  TDataModule1& dm = *module(clients).dm;
+  const QByteArray file = QFile::encodeName(db::Database::fileInFolder(folderFor(clients)));
+  sqlite3* other = nullptr;
+  sqlite3* plain = nullptr;
+  for (sqlite3** h : {&other, &plain}) {
+    sqlite3_open_v2(file.constData(), h, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(*h, 5000);
+    sqlite3_exec(*h, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  }
+  sqlite3_stmt* foreign = nullptr;
+  sqlite3_prepare_v2(other,
+                     detail ? "UPDATE Kinderen SET VOORLETTERS = ? WHERE rowid = (SELECT min(rowid) FROM Kinderen)"
+                            : "UPDATE Belplichtige SET WOONPLAATS = ? WHERE ID = 3",
+                     -1, &foreign, nullptr);
+  sqlite3_stmt* own = nullptr;
+  sqlite3_prepare_v2(plain, "UPDATE Belplichtige SET WOONPLAATS = ? WHERE ID = 2", -1, &own, nullptr);
+  auto run = [](sqlite3_stmt* s, const QByteArray& v) {
+    sqlite3_bind_text(s, 1, v.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(s);
+    sqlite3_reset(s);
+  };
+  db::Table* c = dm.Tbl_BelPlichtige;
+  c->first();
+  int n = 0;
+  std::vector<double> posts, commits, ratios;
+  for (auto _ : state) {
+    const QByteArray v = QStringLiteral("P%1").arg(++n % 100).toUtf8();
+    run(foreign, v);
+    auto t = std::chrono::steady_clock::now();
+    c->edit();
+    c->fieldByName(QStringLiteral("WOONPLAATS")).setAsString(QString::fromLatin1(v));
+    c->post();
+    const double p = elapsedUs(t);
+    run(foreign, v + "x");
+    t = std::chrono::steady_clock::now();
+    run(own, v);
+    const double r = elapsedUs(t);
+    state.SetIterationTime(p / 1e6);
+    posts.push_back(p);
+    commits.push_back(r);
+    ratios.push_back(p / r);
+  }
+  sqlite3_finalize(foreign);
+  sqlite3_finalize(own);
+  sqlite3_close(other);
+  sqlite3_close(plain);
+  state.counters["post_us"] = median(posts);
+  state.counters["sqlite_us"] = median(commits);
+  state.counters["verhouding"] = median(ratios);
+}
+BENCHMARK(BM_PostAfterForeignCommit)
+    ->ArgsProduct({{100000}, {0, 1}})
+    ->ArgNames({"klanten", "detail"})
+    ->Iterations(bench::iteraties(40))
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 long residentKb() {
   QFile f(QStringLiteral("/proc/self/status"));

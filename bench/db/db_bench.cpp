@@ -6,6 +6,8 @@
 // API, and (c) posting one changed field of a client. Goal for (b): within 2x
 // of the lower bound; the ratios are printed at the end.
 #include <benchmark/benchmark.h>
+
+#include "bench/klein.h"
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -73,7 +75,8 @@ TableDef detailDef(int i) {
 struct Fixture {
   QTemporaryDir dir;
   QString path;
-  explicit Fixture(int Clients) {
+  explicit Fixture(int clients) {
+    const int Clients = zelvo::bench::grootte(clients);
     path = Database::fileInFolder(dir.path());
     Database db(path, Database::OpenMode::Create);
     QList<TableDef> defs{clientDef()};

@@ -7,13 +7,15 @@
 // ZELVO_BENCH_VERBORGEN=1 keeps the window hidden, which leaves out painting.
 #include <benchmark/benchmark.h>
 
+#include "bench/klein.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
-#include "mainprogram/shell/hoofdvenster.h"
+#include "mainprogram/shell/hoofdvenster/hoofdvenster.h"
 #include "platform/db/database.h"
 #include "platform/db/session.h"
 #include "platform/db/transaction.h"
@@ -23,7 +25,7 @@ namespace {
 
 using namespace zelvo;
 
-constexpr int Clients = 5000;
+const int Clients = bench::grootte(5000);
 constexpr int Moves = 1000;
 
 class Koppeling : public shell::Gegevensmodule {
@@ -119,7 +121,7 @@ void BM_KlantWissel(benchmark::State& state) {
   if (metVenster) f.sloopVenster();
   state.counters["klanten"] = Clients;
 }
-BENCHMARK(BM_KlantWissel)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->ArgName("venster")->Iterations(Moves)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KlantWissel)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->ArgName("venster")->Iterations(bench::iteraties(Moves))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

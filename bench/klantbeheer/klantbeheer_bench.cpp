@@ -8,6 +8,8 @@
 //     transaction.
 #include <benchmark/benchmark.h>
 
+#include "bench/klein.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
@@ -23,8 +25,8 @@ using namespace zelvo;
 
 namespace {
 
-constexpr int Klanten = 5000;
-constexpr int Regels = 1000;
+const int Klanten = bench::grootte(5000);
+const int Regels = bench::grootte(1000);
 
 const QStringList Kop{"ZOEKNAAM", "CORRESP_NAAM", "GEB_DATUM",  "ADRES",          "HUISNUMMER",
                       "POSTCODE", "WOONPLAATS",   "TEL_PRIVE",  "TEL_WERK",       "EMAIL",
@@ -138,7 +140,7 @@ void BM_KlantGeheelVerwijderen(benchmark::State& state) {
   }
   state.counters["tabellen"] = w.tabellen.size();
 }
-BENCHMARK(BM_KlantGeheelVerwijderen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_KlantGeheelVerwijderen)->Unit(benchmark::kMillisecond)->MinTime(bench::klein() ? 0.001 : 3.0);
 
 // Lower bound: the client record alone, one statement in one committed transaction.
 void BM_AlleenKlantrecordVerwijderen(benchmark::State& state) {
@@ -154,7 +156,7 @@ void BM_AlleenKlantrecordVerwijderen(benchmark::State& state) {
     tx.commit();
   }
 }
-BENCHMARK(BM_AlleenKlantrecordVerwijderen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_AlleenKlantrecordVerwijderen)->Unit(benchmark::kMillisecond)->MinTime(bench::klein() ? 0.001 : 3.0);
 
 void BM_BestandImporteren(benchmark::State& state) {
   Wereld& w = wereld();
@@ -168,7 +170,7 @@ void BM_BestandImporteren(benchmark::State& state) {
   }
   state.counters["regels"] = Regels;
 }
-BENCHMARK(BM_BestandImporteren)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_BestandImporteren)->Unit(benchmark::kMillisecond)->MinTime(bench::klein() ? 0.001 : 3.0);
 
 // Lower bound: the same 1,000 rows, values ready, one prepared insert, one transaction.
 void BM_RijenInvoegenOnderGrens(benchmark::State& state) {
@@ -205,7 +207,7 @@ void BM_RijenInvoegenOnderGrens(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_RijenInvoegenOnderGrens)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RijenInvoegenOnderGrens)->Unit(benchmark::kMillisecond)->MinTime(bench::klein() ? 0.001 : 3.0);
 
 }  // namespace
 

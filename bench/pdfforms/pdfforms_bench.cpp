@@ -4,6 +4,8 @@
 // y.pdf` of the same FDF in the same run. The ratio is printed at the end.
 #include <benchmark/benchmark.h>
 
+#include "bench/klein.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -102,7 +104,7 @@ void BM_PdftkFillForm(benchmark::State& state) {
   pdftkMs = total / double(state.iterations());
 }
 
-BENCHMARK(BM_FillInProcess)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_FillInProcess)->Unit(benchmark::kMillisecond)->MinTime(zelvo::bench::klein() ? 0.001 : 2.0);
 BENCHMARK(BM_PdftkFillForm)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -3,11 +3,11 @@
 // and settings: one main group, the same number of groups and questions.
 #include <benchmark/benchmark.h>
 
-#include "plugin/questions/antwoordcontrol.h"
-#include "plugin/questions/bouwvragen.h"
-#include "plugin/questions/vraag.h"
-#include "plugin/questions/vragencatalogus.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/model/antwoordcontrol.h"
+#include "plugin/questions/catalogus/bouwvragen.h"
+#include "plugin/questions/model/vraag.h"
+#include "plugin/questions/catalogus/vragencatalogus.h"
+#include "plugin/questions/model/vragenlijst.h"
 
 using namespace zelvo::oltra;
 

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "plugin/questions/bouwvragen.h"
-#include "plugin/questions/vragencatalogus.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/catalogus/bouwvragen.h"
+#include "plugin/questions/catalogus/vragencatalogus.h"
+#include "plugin/questions/model/vragenlijst.h"
 #include "plugin/questions/widgets/vragenvenster.h"
 
 using namespace zelvo::oltra;

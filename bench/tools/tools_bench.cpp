@@ -5,6 +5,8 @@
 // under 1 s.
 #include <benchmark/benchmark.h>
 
+#include "bench/klein.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,7 +20,7 @@ using namespace zelvo;
 
 namespace {
 
-constexpr int Clients = 5000;
+const int Clients = bench::grootte(5000);
 
 QTemporaryDir& work() {
   static QTemporaryDir dir;

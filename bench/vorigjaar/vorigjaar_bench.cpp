@@ -6,6 +6,10 @@
 // from last year's database.
 #include <benchmark/benchmark.h>
 
+#include "bench/klein.h"
+
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -28,7 +32,7 @@ using namespace zelvo;
 
 namespace {
 
-constexpr int Clients = 5000;
+const int Clients = bench::grootte(5000);
 
 db::FieldDef veld(const char* naam, db::FieldType type, int maat = 0) {
   db::FieldDef f;
@@ -54,7 +58,20 @@ QList<db::TableDef> jaarTabellen() {
     pk.fields = {QStringLiteral("NR")};
     pk.primary = true;
     d.indexes << pk;
-    defs << d;
+    // A table the program defines too (for the return forms) keeps its own
+    // fields and gets the module's that it lacks.
+    auto same = std::find_if(defs.begin(), defs.end(),
+                             [&](const db::TableDef& x) { return x.name.compare(d.name, Qt::CaseInsensitive) == 0; });
+    if (same == defs.end()) {
+      defs << d;
+      continue;
+    }
+    for (const db::FieldDef& f : d.fields) {
+      const bool has = std::any_of(same->fields.cbegin(), same->fields.cend(), [&](const db::FieldDef& g) {
+        return g.name.compare(f.name, Qt::CaseInsensitive) == 0;
+      });
+      if (!has && f.type != T::AutoInc) same->fields << f;
+    }
   }
   return defs;
 }
@@ -185,8 +202,8 @@ void BM_BaselineAangifteLezen(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ImportKlanten)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BaselineKlantenInvoegen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportKlanten)->Unit(benchmark::kMillisecond)->Iterations(bench::iteraties(3));
+BENCHMARK(BM_BaselineKlantenInvoegen)->Unit(benchmark::kMillisecond)->Iterations(bench::iteraties(3));
 BENCHMARK(BM_ImportAangifte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineAangifteLezen)->Unit(benchmark::kMillisecond);
 

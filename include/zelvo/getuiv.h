@@ -28,8 +28,9 @@ typedef struct ZelvoUivRect {
  *
  * Needs the program's running Qt application (called on its thread) and the
  * tax year's open database. Returns 1 when the screen was shown, 0 otherwise
- * (no application, another thread, no open database, a failure); no
- * exception ever leaves it. */
+ * (no application, another thread, no open database, a person other than 1
+ * or 2, no client record with that ID, a failure); no exception ever leaves
+ * it. */
 __attribute__((visibility("default"))) int GetUiv(int person, int clientId, int windowHandle, ZelvoUivRect bounds,
                                                   int* result);
 

@@ -215,7 +215,8 @@ void vulAftrekposten(PaginaVulling& p) {
     const Currency overige = k("ZIEKTEKOSTEN_CAT4") - k("ZIEKTEVERGOED_CAT4");
     p.ZetBedrag("pga_kst_algemeen", algemeen);
     p.ZetBedrag("pga_kst_specifiek", specifiek);
-    p.ZetBedrag("pga_kst_chronisch", chronisch);
+    // One stored field: its own text, so an empty field leaves the line empty.
+    p.ZetVeldTekst("pga_kst_chronisch", p.Tekst(pga, "ZIEKTEKOSTEN_CAT3"));
     p.ZetBedrag("pga_kst_overige", overige);
     p.ZetBedrag("pga_subtotaal", algemeen + specifiek + chronisch + overige);
     p.ZetBedrag("pga_drempel", p.Slot(22));

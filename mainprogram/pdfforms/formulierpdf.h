@@ -11,6 +11,7 @@ struct PdfVeldOpmaak {
   int pagina = 1;      // 1-based
   QString naam;        // full field name; dots make a hierarchy ("a.b" is field b below a)
   QString label;       // printed beside the field
+  QString kop;         // when set: a heading printed on a line of its own above the field
 };
 
 // Writes the form to `pad` with `paginas` pages (at least the highest page of a

@@ -16,12 +16,15 @@ bool DesktopFormulierUitvoer::Toon(const QString& pdfFile) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(pdfFile).absoluteFilePath()));
 }
 
-bool DesktopFormulierUitvoer::Druk(const QString& pdfFile) {
+bool DrukMetLp(const QString& programma, const QString& bestemming, const QString& pdfFile) {
   if (!QFileInfo(pdfFile).isFile()) return false;
-  QProcess lp;
+  QStringList argumenten;
+  if (!bestemming.isEmpty()) argumenten << QStringLiteral("-d") << bestemming;
   // "--" ends the options, and the name is absolute besides: no file name is
   // ever read as an option of the print program.
-  lp.start(printProgramma, {QStringLiteral("--"), QFileInfo(pdfFile).absoluteFilePath()});
+  argumenten << QStringLiteral("--") << QFileInfo(pdfFile).absoluteFilePath();
+  QProcess lp;
+  lp.start(programma, argumenten);
   if (!lp.waitForStarted(10000)) return false;
   if (!lp.waitForFinished(60000)) {
     lp.kill();
@@ -30,6 +33,8 @@ bool DesktopFormulierUitvoer::Druk(const QString& pdfFile) {
   }
   return lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
 }
+
+bool DesktopFormulierUitvoer::Druk(const QString& pdfFile) { return DrukMetLp(printProgramma, QString(), pdfFile); }
 
 FormulierUitvoer& formulierUitvoer() {
   static DesktopFormulierUitvoer desktop;

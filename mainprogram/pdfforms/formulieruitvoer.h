@@ -14,6 +14,12 @@ public:
   virtual bool Druk(const QString& pdfFile) = 0;
 };
 
+// Prints the file with the print program (`lp`) started with an argument
+// list: "-d <destination>" when one is given (else the program's own, LPDEST
+// or the default printer), "--" and the absolute file name. True when the
+// program ran and succeeded.
+bool DrukMetLp(const QString& programma, const QString& bestemming, const QString& pdfFile);
+
 // The desktop: "open" through QDesktopServices, "print" through CUPS's `lp`
 // started with an argument list (never a shell string).
 class DesktopFormulierUitvoer : public FormulierUitvoer {

@@ -28,8 +28,19 @@ bool sameInBoth(QChar c) {
   return u >= 0xA1 && u <= 0xFF && u != 0xAD;
 }
 
+// Inside a literal a reader takes "\\", "(" and ")" as syntax and every raw
+// end of line (CR, LF or CR LF) as one LF: those bytes go as escapes, also
+// where they are half of a UTF-16 character (U+010D "č" is 01 0D).
 void escapeInto(QByteArray& out, const QByteArray& bytes) {
   for (char b : bytes) {
+    if (b == '\r') {
+      out += "\\r";
+      continue;
+    }
+    if (b == '\n') {
+      out += "\\n";
+      continue;
+    }
     if (b == '\\' || b == '(' || b == ')') out += '\\';
     out += b;
   }
@@ -37,9 +48,18 @@ void escapeInto(QByteArray& out, const QByteArray& bytes) {
 
 }  // namespace
 
+namespace {
+// 8-bit text that begins as a byte-order mark ("þÿ" is FE FF, "ï»¿" EF BB BF)
+// would be read as UTF-16 or UTF-8.
+bool beginsLikeAMark(const QString& text) {
+  return text.startsWith(QString::fromUtf8("\xC3\xBE\xC3\xBF")) ||
+         text.startsWith(QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF"));
+}
+}  // namespace
+
 QByteArray PdfLiteral(const QString& text) {
   QByteArray out = "(";
-  if (std::all_of(text.begin(), text.end(), sameInBoth)) {
+  if (std::all_of(text.begin(), text.end(), sameInBoth) && !beginsLikeAMark(text)) {
     escapeInto(out, cp1252::encode(text));
   } else {
     QByteArray utf16("\xFE\xFF", 2);

@@ -16,4 +16,13 @@ using PdfWaarden = QList<QPair<QString, QString>>;
 // form cannot be read or the result not written.
 void VulPdfVelden(const QString& formulier, const PdfWaarden& waarden, const QString& uitvoer);
 
+// The text of one PDF string object ("(…)" or "<…>") as a PDF reader gets it
+// (PDFDocEncoding, or UTF-16BE after its byte-order mark); the check of what
+// the FDF writer writes. Throws Fout when it is no string object.
+QString LeesPdfTekst(const QByteArray& object);
+
+// Writes a copy of a filled form whose fields are drawn into its pages, for a
+// window that shows pages only. Throws Fout when it cannot.
+void MaakVlakkePdf(const QString& gevuld, const QString& uitvoer);
+
 }  // namespace zelvo::pdfforms

@@ -53,7 +53,7 @@ QString trimBlanks(const QString& s) {
 }
 }  // namespace
 
-QStringList SplitCommaText(const QString& line) {
+QStringList SplitCommaText(const QString& line, int maxCells) {
   QStringList out;
   // A NUL ends the text, as it ended the character pointer the rule works on.
   const qsizetype nul = line.indexOf(QChar(0));
@@ -61,7 +61,7 @@ QStringList SplitCommaText(const QString& line) {
   const qsizetype n = text.size();
   qsizetype p = 0;
   while (p < n && blank(text[p])) ++p;
-  while (p < n) {
+  while (p < n && out.size() < maxCells) {
     QString cell;
     if (text[p] == QLatin1Char('"')) {
       ++p;
@@ -85,7 +85,7 @@ QStringList SplitCommaText(const QString& line) {
     out.append(cell);
     while (p < n && blank(text[p])) ++p;
     if (p < n && text[p] == QLatin1Char(',')) {
-      if (p + 1 == n) out.append(QString());
+      if (p + 1 == n && out.size() < maxCells) out.append(QString());
       do {
         ++p;
       } while (p < n && blank(text[p]));
@@ -144,12 +144,22 @@ void FileToStringGrid(const QString& fileName, TStringGrid& grid) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     QString line = cp1252::decode(lines[i]);
     if (line.startsWith(QLatin1String("ColCount="))) {
-      grid.SetColCount(StrToInt(line.mid(9)));
+      const int columns = StrToInt(line.mid(9));
+      if (columns > MaxGridKolommen)
+        throw Fout(QStringLiteral("Formulierbeschrijving %1: ColCount=%2 is te groot (hoogstens %3 kolommen).")
+                       .arg(fileName)
+                       .arg(columns)
+                       .arg(MaxGridKolommen));
+      grid.SetColCount(columns);
       if (++i >= lines.size()) break;
       line = cp1252::decode(lines[i]);
     }
-    grid.SetRow(row, SplitCommaText(line));
-    for (int c = 0; c < grid.ColCount(); ++c) grid.SetCell(c, row, trimBlanks(grid.Cell(c, row)));
+    if (row >= MaxGridRijen)
+      throw Fout(QStringLiteral("Formulierbeschrijving %1 heeft meer dan %2 regels.").arg(fileName).arg(MaxGridRijen));
+    // The cells past the last column are never kept: not even split off.
+    QStringList cells = SplitCommaText(line, grid.ColCount());
+    for (QString& cell : cells) cell = trimBlanks(cell);
+    grid.SetRow(row, cells);
     ++row;
   }
   grid.SetRowCount(row);

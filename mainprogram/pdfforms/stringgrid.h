@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <limits>
 
 namespace zelvo::pdfforms {
 
@@ -31,14 +32,20 @@ private:
 // also at any character up to the blank (control characters included); a cell
 // may be enclosed in double quotes, with "" inside for one quote; a comma at the
 // very end adds an empty cell.
-QStringList SplitCommaText(const QString& line);
+// At most `maxCells` cells are split off; the rest of the line is left.
+QStringList SplitCommaText(const QString& line, int maxCells = std::numeric_limits<int>::max());
+
+// The bounds of a description: a form's page has a dozen columns and a whole
+// form a few thousand rows; a file beyond these is no description.
+constexpr int MaxGridKolommen = 1000;
+constexpr int MaxGridRijen = 100000;
 
 // Reads a description file (8-bit text, Windows-1252) into the grid: one row per
 // line; a line beginning with "ColCount=" sets the column count and the line
 // after it is read as the current row's data; each row's cells are trimmed.
 // Throws Fout for an empty name ("FileToStringGrid: No filename specified."), a
-// missing file ("Kan bestand niet vinden: " + name) and a column count that is
-// not a whole number.
+// missing file ("Kan bestand niet vinden: " + name), a column count that is
+// not a whole number, and a file beyond the bounds (columns, rows).
 void FileToStringGrid(const QString& fileName, TStringGrid& grid);
 
 // Delphi's StrToInt: a whole number (leading and trailing blanks allowed, "$"

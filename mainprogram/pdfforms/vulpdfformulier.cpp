@@ -29,6 +29,15 @@ void setPrintWacht(std::function<void(int)> wacht) {
   printWacht() = wacht ? std::move(wacht) : [](int) {};
 }
 
+QString MeldingNietGetoond(const QString& pdf) {
+  return QStringLiteral("Geen PDF-lezer beschikbaar: het ingevulde formulier kan niet worden getoond.\n"
+                        "Het formulier staat in: ") + pdf;
+}
+
+QString MeldingNietAfgedrukt(const QString& pdf) {
+  return QStringLiteral("Het ingevulde formulier kan niet worden afgedrukt.\nHet formulier staat in: ") + pdf;
+}
+
 VulUitkomst VulPdfFormulier(TPdfRapportDataModule& dm, int persoon, const QString& actie, bool& gedrukt,
                             const TAlles& alles, const QString& bestand) {
   gedrukt = false;
@@ -51,19 +60,17 @@ VulUitkomst VulPdfFormulier(TPdfRapportDataModule& dm, int persoon, const QStrin
   }
 
   vuller.SchrijfFdf();
-  bool mislukt = false;
   if (actie == QLatin1String("Preview")) {
-    mislukt = vuller.ToonFdf();
+    if (vuller.ToonFdf()) ui::dialogs().warning(MeldingNietGetoond(vuller.GevuldePdf()));
   } else if (actie == QLatin1String("Print")) {
     gedrukt = vuller.Drempel() < pagina.Teller();
     if (gedrukt) {
-      mislukt = vuller.PrintFdf();
+      if (vuller.PrintFdf()) ui::dialogs().warning(MeldingNietAfgedrukt(vuller.GevuldePdf()));
       printWacht()(1000);
     }
   } else {
     ui::dialogs().warning(QStringLiteral("Onbekende actie: ") + actie);
   }
-  if (mislukt) ui::dialogs().warning(QStringLiteral("Acrobat reader niet geinstalleerd"));
   return VulUitkomst::Klaar;
 }
 

@@ -14,6 +14,11 @@ enum class VulUitkomst {
   Afgebroken,  // an error was reported; the whole print action ends silently
 };
 
+// What the user is told when the filled form could not be shown or printed:
+// where the filled form is.
+QString MeldingNietGetoond(const QString& pdf);
+QString MeldingNietAfgedrukt(const QString& pdf);
+
 // Fills `bestand` for person 1 or 2 with action "Preview" (show) or "Print";
 // `gedrukt` tells whether the page went to the printer (its filled-field count
 // above the description's threshold). The cover sheet (a file whose own name

@@ -27,18 +27,30 @@ QString decode(const QByteArray& bytes) {
   return out;
 }
 
+namespace {
+// The byte of a character; false when the code page has none.
+bool byteOf(char16_t u, char& byte) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+    byte = static_cast<char>(u);
+    return true;
+  }
+  for (int i = 0; i < 32; ++i) {
+    if ((kHigh[i] != 0 && kHigh[i] == u) || (kHigh[i] == 0 && u == char16_t(0x80 + i))) {
+      byte = static_cast<char>(0x80 + i);
+      return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
 QByteArray encode(const QString& text) {
   QByteArray out;
   out.reserve(text.size());
   for (QChar c : text) {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) { out += static_cast<char>(u); continue; }
-    char mapped = '?';
-    for (int i = 0; i < 32; ++i) {
-      if (kHigh[i] == u && u != 0) { mapped = static_cast<char>(0x80 + i); break; }
-      if (kHigh[i] == 0 && u == char16_t(0x80 + i)) { mapped = static_cast<char>(u); break; }
-    }
-    out += mapped;
+    char byte = '?';
+    byteOf(c.unicode(), byte);
+    out += byte;
   }
   return out;
 }
@@ -49,8 +61,13 @@ QChar toUpper(QChar c) {
   if (u == 0x0161) return QChar(0x0160);
   if (u == 0x0153) return QChar(0x0152);
   if (u == 0x017E) return QChar(0x017D);
-  if (u == 0xDF || u == 0xB5) return c;  // no single upper-case letter in the code page
-  return c.toUpper();
+  // A letter of the code page whose upper case has no byte in it (the
+  // florin sign, the micro sign, the sharp s) stays as it is, so upper-cased
+  // text can still be stored.
+  const QChar upper = c.toUpper();
+  char byte = 0;
+  if (upper != c && byteOf(u, byte) && !byteOf(upper.unicode(), byte)) return c;
+  return upper;
 }
 
 }  // namespace zelvo::cp1252

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include "platform/db/dataset.h"
+#include "platform/db/openmarker.h"
 
 namespace zelvo::db {
 
@@ -39,7 +40,7 @@ Database::Database(const QString& filePath, OpenMode mode, int busyTimeoutMs) {
   if (!dir.exists())
     throw DbError(QStringLiteral("De map van de database is niet bereikbaar: %1").arg(QDir::toNativeSeparators(dir.path())),
                   DbError::Kind::Unreachable);
-  if (mode == OpenMode::Existing && !fi.exists())
+  if (mode != OpenMode::Create && !fi.exists())
     throw DbError(QStringLiteral("De database is niet gevonden: %1").arg(QDir::toNativeSeparators(m_path)),
                   DbError::Kind::NotFound);
   if (mode == OpenMode::Create && fi.exists())
@@ -47,7 +48,8 @@ Database::Database(const QString& filePath, OpenMode mode, int busyTimeoutMs) {
                       .arg(QDir::toNativeSeparators(m_path)));
 
   // Without CREATE, SQLite never makes a file that is to exist already.
-  const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+  const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                                               : SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
   const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_handle, flags, nullptr);
   if (rc != SQLITE_OK) {
     const QString text = m_handle ? QString::fromUtf8(sqlite3_errmsg(m_handle)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -74,7 +76,8 @@ Database::Database(const QString& filePath, OpenMode mode, int busyTimeoutMs) {
     if (mode == OpenMode::Create)
       configureNew();
     else
-      checkExisting();
+      checkExisting(mode == OpenMode::ReadOnly);
+    m_marker.place(m_path);
   } catch (...) {
     m_dataVersion = Statement();
     sqlite3_close_v2(m_handle);
@@ -84,6 +87,7 @@ Database::Database(const QString& filePath, OpenMode mode, int busyTimeoutMs) {
 }
 
 Database::~Database() {
+  m_marker.remove();
   for (DataSet* ds : m_dataSets) ds->databaseGone();
   m_cacheIndex.clear();
   m_cache.clear();
@@ -112,7 +116,7 @@ void Database::configureNew() {
 // Only reads until the file has proven to be ours, so that a foreign or damaged
 // file is left exactly as it was. (A hot journal left by a crashed writer of
 // our own is rolled back by SQLite on the first read, as it must be.)
-void Database::checkExisting() {
+void Database::checkExisting(bool readOnly) {
   int id = 0;
   try {
     Statement q = prepare(QStringLiteral("PRAGMA application_id"));
@@ -130,23 +134,29 @@ void Database::checkExisting() {
                       .arg(QDir::toNativeSeparators(m_path)),
                   DbError::Kind::NotADatabase);
   // A damaged file whose header looks sound is refused before anything is
-  // written to it.
+  // written to it. The rollback journal with full syncs keeps the file sound
+  // through a crash, so an open only looks at what is cheap to look at: the
+  // pages the header counts against the file's size, and the schema. Pages
+  // are checked as they are read (cell_size_check), so a damaged page is
+  // refused when it is first read, before anything is written to it. The
+  // whole file is checked only after this workstation did not close it.
+  const QStringList leftBehind = OpenMarker::leftBehind(m_path);
   QString findings;
   try {
-    Statement q = prepare(QStringLiteral("PRAGMA quick_check"));
-    q.exec();
-    QStringList lines;
-    while (q.next()) lines << q.value(0).toString();
-    findings = lines.join(QLatin1Char('\n'));
+    rawExec("PRAGMA cell_size_check=ON");
+    findings = cheapFindings();
+    if (findings.isEmpty() && !leftBehind.isEmpty()) findings = quickCheck();
   } catch (const DbError& e) {
     if (e.kind() == DbError::Kind::Busy) throw inUse(e);
     findings = e.message();
   }
-  if (findings != QLatin1String("ok"))
+  if (!findings.isEmpty())
     throw DbError(QStringLiteral("De database %1 is beschadigd en wordt niet geopend. Zet een reservekopie terug of "
                                  "laat de database herstellen.\n%2")
                       .arg(QDir::toNativeSeparators(m_path), findings.left(500)),
                   DbError::Kind::NotADatabase);
+  // A database that is only read may be a read-only file in a read-only folder.
+  if (readOnly) return;
   // Only now, on a sound file of ours: a file or folder that cannot be
   // written is said at once, not at the first save.
   const QFileInfo folder(QFileInfo(m_path).absolutePath());
@@ -157,6 +167,56 @@ void Database::checkExisting() {
                   DbError::Kind::ReadOnly);
   rawExec("PRAGMA journal_mode=DELETE");
   rawExec("PRAGMA synchronous=FULL");
+  OpenMarker::clear(leftBehind);
+}
+
+// What the open looks at, in one read transaction so that no other
+// workstation's commit falls between the count of pages and the file's size.
+// Empty when all is well.
+QString Database::cheapFindings() {
+  rawExec("BEGIN");
+  struct End {
+    sqlite3* handle;
+    ~End() { sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr); }
+  } end{m_handle};
+  auto number = [this](const char* sql) {
+    Statement q = prepare(QString::fromLatin1(sql));
+    q.exec();
+    const qint64 n = q.next() ? q.int64(0) : -1;
+    q.finish();
+    return n;
+  };
+  const qint64 pages = number("PRAGMA page_count");
+  const qint64 pageSize = number("PRAGMA page_size");
+  const qint64 size = QFileInfo(m_path).size();
+  if (pages <= 0 || pageSize <= 0 || size < pages * pageSize)
+    return QStringLiteral("het bestand is korter dan de %1 pagina's die het volgens de kop heeft").arg(pages);
+  // Reading the schema reads every page of it; then the root page of each
+  // table and index (with the path to its first row).
+  QList<std::pair<QString, QString>> trees;  // (table, index or empty)
+  {
+    Statement q = prepare(QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master "
+                                         "WHERE type IN ('table', 'index') AND rootpage > 0"));
+    q.exec();
+    while (q.next())
+      trees.append({q.value(2).toString(), q.value(0).toString() == QLatin1String("index") ? q.value(1).toString() : QString()});
+  }
+  for (const auto& [table, index] : trees) {
+    const QString how = index.isEmpty() ? QStringLiteral("NOT INDEXED") : QStringLiteral("INDEXED BY ") + quoteIdentifier(index);
+    Statement q = prepare(QStringLiteral("SELECT 1 FROM %1 %2 LIMIT 1").arg(quoteIdentifier(table), how));
+    q.exec();
+    q.next();
+  }
+  return {};
+}
+
+QString Database::quickCheck() {
+  Statement q = prepare(QStringLiteral("PRAGMA quick_check"));
+  q.exec();
+  QStringList lines;
+  while (q.next()) lines << q.value(0).toString();
+  const QString findings = lines.join(QLatin1Char('\n'));
+  return findings == QLatin1String("ok") ? QString() : findings;
 }
 
 // A lock that another program keeps while this one opens: the file is in use,
@@ -289,6 +349,9 @@ void Database::aboutToRun(bool readOnly) {
   // A write: the snapshot ends first (a read lock is never upgraded, so two
   // workstations never wait on each other), then the action takes the write
   // lock, waiting up to the busy timeout.
+  if (m_rereading)
+    throw DbError(QStringLiteral("Er wordt niets geschreven terwijl de gegevens na een mislukte opslag opnieuw gelezen worden"),
+                  DbError::Kind::State);
   endSnapshot();
   if (m_depth > 0 && !m_writeBegun) {
     // IMMEDIATE takes the write lock at once, so two writers never deadlock
@@ -502,6 +565,8 @@ void Database::rollbackTransaction() {
   // Every one is re-read even when one fails; the first failure is raised after.
   const QList<DataSet*> sets = m_dataSets;
   std::exception_ptr failure;
+  const bool outer = !m_rereading;
+  m_rereading = true;
   for (DataSet* ds : sets) {
     try {
       ds->rereadAfterRollback();
@@ -509,6 +574,7 @@ void Database::rollbackTransaction() {
       if (!failure) failure = std::current_exception();
     }
   }
+  if (outer) m_rereading = false;
   if (failure) std::rethrow_exception(failure);
 }
 

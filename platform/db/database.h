@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/db/dberror.h"
+#include "platform/db/openmarker.h"
 #include "platform/db/schema.h"
 #include "platform/db/statement.h"
 #include "platform/db/tableinfo.h"
@@ -26,6 +27,7 @@ public:
   enum class OpenMode {
     Existing,  // the file must exist and be one of our databases; nothing is created
     Create,    // a new, empty database; the file must not exist yet
+    ReadOnly,  // an existing database of ours that is only read (last year's); a read-only file is fine
   };
   static constexpr const char* FileName = "ZelvoIB2011.sqlite";
   // Marks a file as a database of this program (SQLite's application id).
@@ -85,6 +87,10 @@ public:
   // beginTransaction: an action that ends up writing nothing never waits for
   // another workstation's write, nor blocks it.
   bool holdsWriteLock() const { return m_writeBegun; }
+  // The open datasets are being re-read after a rollback. Nothing writes
+  // meanwhile (a write that failed like the one rolled back would roll back
+  // and re-read again, without end): a pending edit stays pending.
+  bool rereadingAfterRollback() const { return m_rereading; }
 
   // Reading. While a read scope lives, everything read shows one moment of
   // the database (one read transaction, begun by the first read, so a scope
@@ -133,7 +139,9 @@ public:
 private:
   friend class Statement;
   void configureNew();
-  void checkExisting();
+  void checkExisting(bool readOnly);
+  QString cheapFindings();
+  QString quickCheck();
   DbError inUse(const DbError& cause) const;
   TableInfo readTableInfo(const QString& name);
   void rawExec(const char* sql);
@@ -168,8 +176,10 @@ private:
   int m_depth = 0;
   bool m_rollbackOnly = false;
   bool m_wrote = false;
+  bool m_rereading = false;
   QString m_txName;
   QList<DataSet*> m_dataSets;
+  OpenMarker m_marker;  // this workstation has the file open
 };
 
 }  // namespace zelvo::db

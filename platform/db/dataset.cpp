@@ -1,6 +1,7 @@
 #include "platform/db/dataset.h"
 
 #include <QSet>
+#include <atomic>
 #include <QtGlobal>
 
 #include "platform/core/formatsettings.h"
@@ -22,17 +23,6 @@ constexpr int RowCacheLimit = 512;
 QSet<QString>& runningCalcs() {
   static QSet<QString> running;
   return running;
-}
-
-bool sameValue(const QVariant& a, const QVariant& b, bool caseInsensitive, bool partial) {
-  if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
-  const bool text = a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString;
-  if (text) {
-    const QString x = a.toString(), y = b.toString();
-    const Qt::CaseSensitivity cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    return partial ? x.startsWith(y, cs) : x.compare(y, cs) == 0;
-  }
-  return a.toDouble() == b.toDouble();
 }
 
 }  // namespace
@@ -89,9 +79,18 @@ void DataSet::addFieldDef(const FieldDef& def) {
 }
 
 Field* DataSet::findField(const QString& name) const {
-  for (const auto& f : m_fields)
-    if (f->name().compare(name, Qt::CaseInsensitive) == 0) return f.get();
-  return nullptr;
+  auto it = m_fieldIndex.constFind(name);
+  if (it == m_fieldIndex.cend()) {
+    // Names in another case: the folded names, made at the first need.
+    if (m_foldedFieldIndex.isEmpty())
+      for (int i = 0; i < static_cast<int>(m_fields.size()); ++i) {
+        const QString folded = m_fields[static_cast<std::size_t>(i)]->name().toCaseFolded();
+        if (!m_foldedFieldIndex.contains(folded)) m_foldedFieldIndex.insert(folded, i);
+      }
+    it = m_foldedFieldIndex.constFind(name.toCaseFolded());
+    if (it == m_foldedFieldIndex.cend()) return nullptr;
+  }
+  return m_fields[static_cast<std::size_t>(it.value())].get();
 }
 
 Field& DataSet::fieldByName(const QString& name) const {
@@ -120,6 +119,23 @@ void DataSet::buildFields(const QList<FieldDef>& stored, const QList<FieldDef>& 
   m_record = QVector<QVariant>(m_storedCount);
   m_changed = QVector<bool>(m_storedCount, false);
   m_calc = QVector<QVariant>(m_calcCount);
+  rebuildFieldIndex();
+}
+
+void DataSet::clearFields() {
+  m_fields.clear();
+  rebuildFieldIndex();
+}
+
+void DataSet::rebuildFieldIndex() {
+  m_fieldIndex.clear();
+  m_foldedFieldIndex.clear();
+  for (int i = 0; i < static_cast<int>(m_fields.size()); ++i) {
+    const QString& name = m_fields[static_cast<std::size_t>(i)]->name();
+    if (!m_fieldIndex.contains(name)) m_fieldIndex.insert(name, i);  // the first of a name
+  }
+  static std::atomic<quint64> builds{0};
+  m_fieldsVersion = ++builds;
 }
 
 void DataSet::checkActive() const {
@@ -171,7 +187,7 @@ void DataSet::close() {
   m_rows.clear();
   m_pos = -1;
   m_bof = m_eof = true;
-  m_fields.clear();
+  clearFields();
   m_record.clear();
   m_calc.clear();
   notifyState();
@@ -187,7 +203,7 @@ void DataSet::databaseGone() noexcept {
   m_state = DataSetState::Inactive;
   m_keys.clear();
   m_rows.clear();
-  m_fields.clear();
+  clearFields();
   m_pos = -1;
   m_database = nullptr;
   try {
@@ -357,343 +373,6 @@ void DataSet::setFieldValue(Field& field, const QVariant& storage) {
   if (m_autoCalcFields) computeCalcFields();
   notifyRecord(&field);
 }
-
-// ---- navigation ---------------------------------------------------------
-
-void DataSet::scrolled() {
-  makeCurrent();
-  runEvent(afterScroll);
-}
-
-void DataSet::first() {
-  Database::ReadScope scope(requireDatabase());
-  checkBrowseMode();
-  m_pos = m_keys.isEmpty() ? -1 : 0;
-  m_bof = true;
-  m_eof = m_keys.isEmpty();
-  scrolled();
-}
-
-void DataSet::last() {
-  Database::ReadScope scope(requireDatabase());
-  checkBrowseMode();
-  m_pos = static_cast<int>(m_keys.size()) - 1;
-  m_eof = true;
-  m_bof = m_keys.isEmpty();
-  scrolled();
-}
-
-int DataSet::moveBy(int distance) {
-  Database::ReadScope scope(requireDatabase());
-  checkBrowseMode();
-  const int count = static_cast<int>(m_keys.size());
-  int moved = 0;
-  if (count == 0) {
-    m_bof = m_eof = true;
-  } else if (distance > 0) {
-    const int target = qMin(m_pos + distance, count - 1);
-    moved = target - m_pos;
-    m_pos = target;
-    m_bof = false;
-    m_eof = moved < distance;
-  } else if (distance < 0) {
-    const int target = qMax(m_pos + distance, 0);
-    moved = target - m_pos;
-    m_pos = target;
-    m_eof = false;
-    m_bof = moved > distance;
-  }
-  if (moved != 0)
-    scrolled();
-  else
-    runEvent(afterScroll);
-  return moved;
-}
-
-void DataSet::next() { moveBy(1); }
-void DataSet::prior() { moveBy(-1); }
-
-bool DataSet::locate(const QString& fieldNames, const QVariantList& values, LocateOptions options) {
-  Database::ReadScope scope(requireDatabase());
-  checkBrowseMode();
-  QList<Field*> fs;
-  for (const QString& n : fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) fs << &fieldByName(n.trimmed());
-  if (fs.size() != values.size())
-    throw DbError(QStringLiteral("%1: Locate met %2 velden en %3 waarden").arg(m_name).arg(fs.size()).arg(values.size()));
-  QVariantList stored;
-  for (int i = 0; i < fs.size(); ++i) {
-    if (options.partialKey && (fs[i]->type() == FieldType::String || fs[i]->type() == FieldType::Memo))
-      stored << (values[i].isNull() ? QVariant() : QVariant(values[i].toString()));
-    else
-      stored << fs[i]->toStorage(values[i]);
-  }
-  std::optional<qint64> key = findRow(fs, stored, options);
-  if (!key) return false;
-  int pos = positionOf(*key);
-  if (pos < 0) {  // added by another user after the range was read
-    loadRows();
-    pos = positionOf(*key);
-    if (pos < 0) return false;
-  }
-  m_pos = pos;
-  m_bof = m_eof = false;
-  scrolled();
-  return true;
-}
-
-std::optional<qint64> DataSet::findRow(const QList<Field*>& fs, const QVariantList& values, LocateOptions options) {
-  for (int r = 0; r < m_keys.size(); ++r) {
-    std::optional<QVector<QVariant>> fetched;
-    if (m_rows[r].isEmpty()) {
-      fetched = fetchRow(m_keys[r]);
-      if (!fetched) continue;
-    }
-    const QVector<QVariant>& row = fetched ? *fetched : m_rows[r];
-    bool all = true;
-    for (int i = 0; i < fs.size() && all; ++i)
-      all = !fs[i]->isCalculated() && sameValue(row[fs[i]->slot()], values[i], options.caseInsensitive, options.partialKey);
-    if (all) return m_keys[r];
-  }
-  return std::nullopt;
-}
-
-// ---- editing ------------------------------------------------------------
-
-void DataSet::checkBrowseMode() {
-  checkActive();
-  notifyCheckBrowseMode();
-  if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) {
-    notifyUpdateData();
-    if (m_modified)
-      post();
-    else
-      cancel();
-  }
-}
-
-void DataSet::edit() {
-  checkActive();
-  if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) return;
-  if (m_keys.isEmpty()) {
-    insert();
-    return;
-  }
-  checkCanModify();
-  runEvent(beforeEdit);
-  // Start from the record as it is stored now (another user may have changed it).
-  std::optional<QVector<QVariant>> row = fetchRow(m_keys[m_pos]);
-  if (!row) {
-    reloadAndPosition(std::nullopt, m_pos);
-    throw DbError(QStringLiteral("%1: het record is intussen door een andere gebruiker verwijderd.").arg(m_name));
-  }
-  m_rows[m_pos] = *row;
-  m_record = *row;
-  m_saved = m_record;
-  m_changed.fill(false, m_storedCount);
-  m_modified = false;
-  m_state = DataSetState::Edit;
-  computeCalcFields();
-  notifyState();
-  notifyRecord(nullptr);
-  runEvent(afterEdit);
-}
-
-void DataSet::insert() {
-  checkBrowseMode();
-  checkCanModify();
-  runEvent(beforeInsert);
-  m_saved = m_record;
-  m_record = QVector<QVariant>(m_storedCount);
-  m_changed.fill(false, m_storedCount);
-  m_state = DataSetState::Insert;
-  try {
-    initNewRecord();
-    runEvent(onNewRecord);
-  } catch (...) {
-    m_state = DataSetState::Browse;
-    makeCurrent();
-    notifyState();
-    throw;
-  }
-  m_modified = false;
-  computeCalcFields();
-  notifyState();
-  notifyRecord(nullptr);
-  runEvent(afterInsert);
-  runEvent(afterScroll);
-}
-
-void DataSet::append() {
-  // The order of the index decides where the record shows after its post.
-  insert();
-}
-
-void DataSet::post() {
-  checkActive();
-  if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
-    throw DbError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(m_name), DbError::Kind::State);
-  notifyUpdateData();
-  runEvent(beforePost);
-  Database& db = requireDatabase();
-  qint64 key = currentKey();
-  const bool inserting = m_state == DataSetState::Insert;
-  const bool wrote = inserting || m_changed.contains(true);
-  // Keys still as read: this write alone changes them.
-  const bool keysCurrent = rangeIsCurrent();
-  const quint64 foreignBefore = db.foreignChanges();
-  if (wrote) {
-    // Its own transaction, or a part of the user's action that is running.
-    try {
-      Transaction tx(db, QStringLiteral("Opslaan %1").arg(m_name));
-      if (inserting)
-        key = doInsert(m_record);
-      else
-        doUpdate(key, m_record, m_changed);
-      db.noteWrite();
-      tx.commit();
-    } catch (const DbError& e) {
-      if (e.kind() != DbError::Kind::Conflict) throw;
-      // Nothing was written: the record is shown as it is stored now.
-      m_state = DataSetState::Browse;
-      if (m_pos >= 0 && m_pos < m_rows.size()) m_rows[m_pos] = QVector<QVariant>();
-      try {
-        makeCurrent();
-      } catch (const std::exception&) {
-        // The message below says what matters; the next move reads again.
-      }
-      notifyState();
-      throw;
-    }
-  }
-  m_state = DataSetState::Browse;
-  // From here the save is committed: whatever reading it back does, it is
-  // reported as saved (a failure to save would make the user save it twice).
-  try {
-  db.touchRead();  // another workstation's commit since the keys were read?
-  if (wrote && keysCurrent && db.foreignChanges() == foreignBefore && repositionAfterWrite(key, inserting, m_changed)) {
-    m_keysVersion = m_rowsVersion = changeCount();
-    m_bof = m_eof = false;
-    makeCurrent();
-  } else {
-    reloadAndPosition(key, m_pos);
-  }
-  } catch (const std::exception&) {
-    shownAsWritten(key);
-  }
-  notifyState();
-  runEvent(afterPost);
-}
-
-// A committed row that could not be read back: shown with the values written,
-// and read again the next time it is shown.
-void DataSet::shownAsWritten(qint64 key) {
-  int pos = positionOf(key);
-  if (pos < 0) {
-    pos = qBound(0, m_pos < 0 ? 0 : m_pos, static_cast<int>(m_keys.size()));
-    m_keys.insert(pos, key);
-    m_rows.insert(pos, m_record);
-  } else {
-    m_rows[pos] = m_record;
-  }
-  m_pos = pos;
-  m_bof = m_eof = false;
-  m_keysVersion = m_rowsVersion = ~quint64(0);
-  m_changed.fill(false, m_storedCount);
-  m_modified = false;
-}
-
-void DataSet::cancel() {
-  checkActive();
-  if (m_state != DataSetState::Edit && m_state != DataSetState::Insert) return;
-  runEvent(beforeCancel);
-  const bool wasInsert = m_state == DataSetState::Insert;
-  m_state = DataSetState::Browse;
-  if (!wasInsert && m_pos >= 0) m_rows[m_pos] = m_saved;
-  makeCurrent();
-  notifyState();
-  runEvent(afterCancel);
-}
-
-void DataSet::deleteRecord() {
-  checkActive();
-  if (m_state == DataSetState::Insert) {
-    cancel();
-    return;
-  }
-  if (m_keys.isEmpty())
-    throw DbError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(m_name), DbError::Kind::State);
-  checkCanModify();
-  notifyCheckBrowseMode();
-  runEvent(beforeDelete);
-  Database& db = requireDatabase();
-  const qint64 key = currentKey();
-  const bool keysCurrent = rangeIsCurrent();
-  const quint64 foreignBefore = db.foreignChanges();
-  {
-    Transaction tx(db, QStringLiteral("Verwijderen %1").arg(m_name));
-    doDelete(key);
-    db.noteWrite();
-    tx.commit();
-  }
-  const int pos = m_pos;
-  m_state = DataSetState::Browse;
-  db.touchRead();
-  if (keysCurrent && db.foreignChanges() == foreignBefore && removeAfterDelete(pos)) {
-    m_keysVersion = m_rowsVersion = changeCount();
-    const int count = static_cast<int>(m_keys.size());
-    m_pos = count == 0 ? -1 : qMin(pos, count - 1);
-    m_bof = m_eof = count == 0;
-    makeCurrent();
-  } else {
-    reloadAndPosition(std::nullopt, pos);
-  }
-  notifyState();
-  runEvent(afterDelete);
-  runEvent(afterScroll);
-}
-
-void DataSet::refresh() {
-  checkBrowseMode();
-  Database& db = requireDatabase();
-  Database::ReadScope scope(db);
-  db.touchRead();
-  // Nothing changed since the range was read: the record is shown again
-  // (with its calculated fields), without reading anything.
-  if (rangeIsCurrent())
-    makeCurrent();
-  else
-    reloadAndPosition(currentKey() ? std::optional<qint64>(currentKey()) : std::nullopt, m_pos);
-  runEvent(afterRefresh);
-}
-
-void DataSet::flushBuffers() { checkActive(); }
-
-void DataSet::reloadAndPosition(std::optional<qint64> key, int fallbackPos) {
-  loadRows();
-  const int count = static_cast<int>(m_keys.size());
-  int pos = key ? positionOf(*key) : -1;
-  if (pos < 0) pos = count == 0 ? -1 : qBound(0, fallbackPos, count - 1);
-  m_pos = pos;
-  m_bof = m_eof = count == 0;
-  makeCurrent();
-}
-
-void DataSet::rereadAfterRollback() {
-  if (m_state != DataSetState::Browse) return;
-  try {
-    reloadAndPosition(currentKey() ? std::optional<qint64>(currentKey()) : std::nullopt, m_pos);
-  } catch (const DbError&) {
-    // The next move reads again.
-  }
-}
-
-qint64 DataSet::doInsert(const QVector<QVariant>&) {
-  checkCanModify();
-  throw DbError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(m_name), DbError::Kind::State);
-}
-
-void DataSet::doUpdate(qint64, const QVector<QVariant>&, const QVector<bool>&) { doInsert({}); }
-void DataSet::doDelete(qint64) { doInsert({}); }
 
 // ---- notifications --------------------------------------------------------
 

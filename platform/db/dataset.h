@@ -6,11 +6,13 @@
 // Rows are buffered as their keys (SQLite row ids) in order; a row's values are
 // fetched when it first becomes current, or all at once where the subclass
 // reads whole rows (a detail table's few rows per client).
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +63,10 @@ public:
   int fieldCount() const { return static_cast<int>(m_fields.size()); }
   Field& field(int index) const { return *m_fields.at(index); }
   Field* findField(const QString& name) const;
+  // Changes whenever the fields are built anew (an open, a change of
+  // definitions); never the same for two builds, also of other datasets. A
+  // field found by name stays the same field while it stays the same.
+  quint64 fieldsVersion() const { return m_fieldsVersion; }
   Field& fieldByName(const QString& name) const;  // DbError "Field '...' not found"
   QList<Field*> fields() const;
 
@@ -126,6 +132,16 @@ public:
   const QVector<qint64>& bufferedKeys() const { return m_keys; }
   QVector<QVariant> bufferedRow(int index);
 
+  // A save or delete whose commit succeeded stands, whatever fails after it
+  // (reading it back, the state and after-post events, the re-reads and
+  // calculations they start): post() and deleteRecord() return normally and
+  // the failure goes to this reporter, which says what failed in its own
+  // words (the program shows it; an abort, already reported, shows nothing).
+  // Without one it is written to the log.
+  using AfterCommitReporter = std::function<void(const DataSet&, std::exception_ptr)>;
+  static void setAfterCommitReporter(AfterCommitReporter reporter);
+  static void reportAfterCommit(const DataSet& dataSet, std::exception_ptr failure) noexcept;
+
   // Used by fields and the database.
   QVariant fieldValue(const Field& field) const;
   void setFieldValue(Field& field, const QVariant& storage);
@@ -159,8 +175,13 @@ protected:
   // wants it without reading the range again. False: read the range again.
   virtual bool repositionAfterWrite(qint64 key, bool inserted, const QVector<bool>& changed);
   virtual bool removeAfterDelete(int pos);
+  // Whether the range's keys still stand although other workstations
+  // committed since they were read (nobody added or removed a row); a table
+  // that cannot tell says no and is read again.
+  virtual bool keySetUnchanged() { return false; }
 
   void buildFields(const QList<FieldDef>& stored, const QList<FieldDef>& calculated);
+  void clearFields();
   void setRows(QVector<qint64> keys, QVector<QVector<QVariant>> rows);
   int storedFieldCount() const { return m_storedCount; }
   Database& requireDatabase();
@@ -186,12 +207,19 @@ protected:
   void noteFetched();
   bool rangeIsCurrent();
   void shownAsWritten(qint64 key);
+  // Runs a step after a commit; a failure goes to the after-commit reporter.
+  void afterCommit(const std::function<void()>& step) noexcept;
+  void rebuildFieldIndex();
 
   QString m_name;
   QString m_databaseName;
   Database* m_database = nullptr;
   QList<FieldDef> m_fieldDefs;
   std::vector<std::unique_ptr<Field>> m_fields;
+  // The first field of each name, by the name as it is and case-folded.
+  QHash<QString, int> m_fieldIndex;
+  mutable QHash<QString, int> m_foldedFieldIndex;  // made at the first need
+  quint64 m_fieldsVersion = 0;
   int m_storedCount = 0;
   int m_calcCount = 0;
 

@@ -55,9 +55,21 @@ Database& Session::database(const QString& alias) {
   const QString key = alias.toUpper();
   auto it = m_databases.find(key);
   if (it != m_databases.end()) return *it.value();
-  auto db = std::make_shared<Database>(databaseFile(alias), Database::OpenMode::Existing, m_busyTimeoutMs);
+  auto db = std::make_shared<Database>(
+      databaseFile(alias), m_readOnly.contains(key) ? Database::OpenMode::ReadOnly : Database::OpenMode::Existing,
+      m_busyTimeoutMs);
   m_databases.insert(key, db);
   return *db;
+}
+
+void Session::setReadOnly(const QString& alias, bool readOnly) {
+  const QString key = alias.toUpper();
+  if (m_readOnly.contains(key) == readOnly) return;
+  closeDatabase(alias);
+  if (readOnly)
+    m_readOnly.insert(key);
+  else
+    m_readOnly.remove(key);
 }
 
 Database& Session::createDatabase(const QString& alias) {

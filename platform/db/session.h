@@ -3,6 +3,7 @@
 // process (Session::instance()); datasets with a database name (an alias) find
 // their database here when they open.
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <memory>
 
@@ -31,6 +32,11 @@ public:
 
   // The database of an alias, opened on first use (it must exist).
   Database& database(const QString& alias);
+  // An alias whose database is only ever read (last year's): opened read-only,
+  // so a database the user may only read is no obstacle. Changing it closes
+  // the alias's database.
+  void setReadOnly(const QString& alias, bool readOnly);
+  bool isReadOnly(const QString& alias) const { return m_readOnly.contains(alias.toUpper()); }
   // Creates the database file in the alias's folder and opens it.
   Database& createDatabase(const QString& alias);
   bool isOpen(const QString& alias) const { return m_databases.contains(alias.toUpper()); }
@@ -45,6 +51,7 @@ private:
   QString requirePath(const QString& alias) const;
   std::unique_ptr<AliasStore> m_store;
   QHash<QString, std::shared_ptr<Database>> m_databases;  // by upper-case alias
+  QSet<QString> m_readOnly;                               // upper-case aliases
   int m_busyTimeoutMs = Database::DefaultBusyTimeoutMs;
 };
 

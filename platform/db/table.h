@@ -52,6 +52,9 @@ public:
   // table positions it on the current master record.
   void setMasterSource(DataSource* source);
   DataSource* masterSource() const { return m_masterSource; }
+  // Makes this table the last of its master's followers, keeping its link
+  // and its rows (a record change reaches it after every other follower).
+  void followMasterLast();
   void setMasterFields(const QString& fieldNames);
   const QString& masterFields() const { return m_masterFields; }
   void setDetailFields(const QString& fieldNames);
@@ -71,6 +74,7 @@ protected:
   void dropStaleRows() override;
   bool repositionAfterWrite(qint64 key, bool inserted, const QVector<bool>& changed) override;
   bool removeAfterDelete(int pos) override;
+  bool keySetUnchanged() override;
 
 private:
   class MasterLink : public DataLink {
@@ -127,6 +131,16 @@ private:
   QStringList m_orderColumns;  // stored spelling of the order's columns (rowid last, not listed)
   bool m_orderNoCase = false;
   QString m_orderSql;          // SELECT of a row's order columns by row id
+  // A large range's count of rows and highest row id when its keys were
+  // read: another workstation's insert or delete changes one of them (a new
+  // row id is above every one used before).
+  struct KeySet {
+    qint64 count = -1;  // -1: not known
+    qint64 highest = 0;
+  };
+  KeySet m_keySet;
+  std::optional<KeySet> readKeySet();
+  void noteInsertedKey(qint64 key);
   bool m_lastLinkActive = false;
   QVariantList m_lastMaster;
   bool m_synced = false;

@@ -23,6 +23,10 @@ namespace zelvo::os {
 namespace {
 constexpr char kActivate[] = "activate\n";
 constexpr char kDone[] = "ok\n";
+// A copy that listens but has not answered yet is still building its windows
+// (on a busy machine that can take many seconds): it answers once its event
+// loop runs. Only a copy that stays silent this long counts as not answering.
+constexpr qint64 kAntwoordMs = 60000;
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
@@ -91,9 +95,20 @@ SingleInstance::Result SingleInstance::acquire(int timeoutMs) {
     QFile::remove(lockFilePath());
     taken = lock->lock(0);
   }
+  // A holder that ends while it is being asked has freed the lock: it is
+  // taken, and this copy is the first.
+  if (taken == FileLock::Result::Busy) {
+    bool genomen = false;
+    const Result antwoord = askRunningCopy(timeoutMs, [&] {
+      genomen = lock->lock(0) == FileLock::Result::Locked;
+      return genomen;
+    });
+    if (!genomen) return antwoord;
+    taken = FileLock::Result::Locked;
+  }
   switch (taken) {
     case FileLock::Result::Locked: break;
-    case FileLock::Result::Busy: return askRunningCopy(timeoutMs);
+    case FileLock::Result::Busy: return Result::OtherNotAnswering;
     case FileLock::Result::ReadOnly:
     case FileLock::Result::Failed:
       error_ = QStringLiteral("Het slot %1 kan niet worden gemaakt (%2).").arg(lockFilePath(), lock->errorString());
@@ -121,9 +136,9 @@ SingleInstance::Result SingleInstance::acquire(int timeoutMs) {
   return Result::First;
 }
 
-SingleInstance::Result SingleInstance::askRunningCopy(int timeoutMs) {
+SingleInstance::Result SingleInstance::askRunningCopy(int timeoutMs, const std::function<bool()>& takeFreedLock) {
   // The holder may have taken the lock a moment ago and not yet be listening:
-  // keep trying until it answers or the time is up.
+  // keep trying to connect until the time is up.
   QElapsedTimer timer;
   timer.start();
   for (;;) {
@@ -132,11 +147,26 @@ SingleInstance::Result SingleInstance::askRunningCopy(int timeoutMs) {
     if (socket.waitForConnected(qMax<qint64>(1, timeoutMs - timer.elapsed()))) {
       socket.write(kActivate);
       socket.flush();
+      // Connected: the copy lives and listens. It answers when its event loop
+      // runs; until then it is still starting, not another user's.
+      QElapsedTimer wacht;
+      wacht.start();
       while (socket.bytesAvailable() < qint64(sizeof(kDone) - 1)) {
-        if (!socket.waitForReadyRead(qMax<qint64>(1, timeoutMs - timer.elapsed()))) return Result::OtherNotAnswering;
+        if (socket.waitForReadyRead(100)) continue;
+        if (socket.state() != QLocalSocket::ConnectedState) {
+          // It closed without answering: when it ended, its lock is free
+          // (the system may close its socket a moment before its lock).
+          QElapsedTimer vrij;
+          vrij.start();
+          while (!takeFreedLock() && vrij.elapsed() < timeoutMs) QThread::msleep(20);
+          return Result::OtherNotAnswering;
+        }
+        if (wacht.elapsed() >= qMax<qint64>(timeoutMs, kAntwoordMs)) return Result::OtherNotAnswering;
       }
       return socket.readAll().startsWith("ok") ? Result::ActivatedOther : Result::OtherNotAnswering;
     }
+    // Nobody listens: a copy that ended has freed the lock.
+    if (takeFreedLock()) return Result::OtherNotAnswering;
     if (timer.elapsed() >= timeoutMs) return Result::OtherNotAnswering;
     QThread::msleep(20);
   }

@@ -33,8 +33,12 @@ public:
   ~SingleInstance() override;
 
   // Takes the lock and starts listening, or asks the running copy to activate
-  // itself, waiting up to `timeoutMs` for it to listen and answer (a copy
-  // started at the same instant may still be opening its socket).
+  // itself, waiting up to `timeoutMs` for it to listen (a copy started at the
+  // same instant may still be opening its socket). A copy that listens but
+  // is still building its windows answers once its event loop runs; that is
+  // waited for (up to a minute), so a start beside a slow start is never
+  // refused as another user's. A copy that ends meanwhile frees the lock,
+  // which is then taken.
   Result acquire(int timeoutMs = 3000);
 
   // In the first copy: called when another start asks to be activated.
@@ -52,7 +56,9 @@ public:
 
 private:
   void onNewConnection();
-  Result askRunningCopy(int timeoutMs);
+  // `takeFreedLock` tries to take the lock of a copy that ended while it
+  // was asked; asking stops once it has.
+  Result askRunningCopy(int timeoutMs, const std::function<bool()>& takeFreedLock);
 
   QString folder_;
   QString key_;

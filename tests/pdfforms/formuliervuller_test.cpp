@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "mainprogram/pdfforms/formuliervuller.h"
+#include "mainprogram/pdfforms/pdfinvullen.h"
 #include "platform/ui/exceptions.h"
 #include "tests/pdfforms/pdfforms_support.h"
 #include "tests/support/temp_env.h"
@@ -195,6 +196,22 @@ TEST(Fdf, LiteralEncodingRule) {
       {"\xE2\x80\xA8", QByteArray("(\xFE\xFF\x20\\\x28)", 7)},  // U+2028: its 0x28 byte is escaped
   };
   for (const Case& c : cases) EXPECT_EQ(PdfLiteral(QString::fromUtf8(c.utf8)), c.bytes) << c.utf8;
+}
+
+// What a reader makes of the literal is the text written: line ends in a
+// value, and UTF-16 characters with a 0D or 0A byte, go as escapes (a raw
+// one reads as another line end).
+TEST(Fdf, LiteralReadsBackAsWritten) {
+  const char* const texts[] = {"Kovačević", "中文名", "Ċ č", "regel 1\r\nregel 2", "a\rb", "a\nb", "Caf\xC3\xA9\r\n",
+                               "\\(x)\\", "\\r", "tab\tend", "€ 5", "x\xE2\x80\xA8y", "", "þÿx", "ï»¿x", "xþÿ"};
+  for (const char* t : texts) {
+    const QString text = QString::fromUtf8(t);
+    const QByteArray literal = PdfLiteral(text);
+    EXPECT_FALSE(literal.contains('\r') || literal.contains('\n')) << t;
+    EXPECT_EQ(LeesPdfTekst(literal), text) << t;
+  }
+  EXPECT_EQ(PdfLiteral(QString::fromUtf8("č")), QByteArray("(\xFE\xFF\x01\\r)", 7));
+  EXPECT_EQ(PdfLiteral("a\r\nb"), "(a\\r\\nb)");
 }
 
 TEST(Fdf, BareFileName) {

@@ -83,6 +83,19 @@ TEST_F(RulesTest, Box3ThresholdsAndTheForeignBankShare) {
   EXPECT_FALSE(waarden.contains("bank_begin"));
 }
 
+TEST_F(RulesTest, ChronicIllnessCostsAreTheStoredFieldAndEmptyWhenItIsEmpty) {
+  const int id = klant("F");
+  set("Tot_Pga", id, {{"ZIEKTEKOSTEN_CAT1", money(100)}});
+  vul(id);
+  EXPECT_EQ(waarden.value("pga_kst_chronisch", "niet gezet"), "");
+  EXPECT_EQ(waarden.value("pga_kst_algemeen"), "100");  // a computed amount keeps its 0 rule
+
+  set("Tot_Pga", id, {{"ZIEKTEKOSTEN_CAT3", money(250, 50)}});
+  vul(id);
+  EXPECT_EQ(waarden.value("pga_kst_chronisch"), "250,5");
+  EXPECT_EQ(waarden.value("pga_subtotaal"), "350,5");
+}
+
 TEST_F(RulesTest, Net3StopsAtZeroOnlyOnTheCForm) {
   for (const char* soort : {"F", "C"}) {
     const int id = klant(soort);

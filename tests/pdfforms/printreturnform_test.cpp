@@ -123,7 +123,12 @@ TEST_F(PrintTest, ErrorsWhileFillingEndTheActionAndAViewerFailureIsReported) {
   description("F-Biljet.txt", {personal});
   uitvoer.slaagt = false;
   EXPECT_EQ(PrintReturnForm(*dm, id, 1, "Preview"), PrintUitkomst::Gemaakt);
-  EXPECT_EQ(dialogs.texts(), QStringList{"Acrobat reader niet geinstalleerd"});
+  ASSERT_EQ(dialogs.texts().size(), 1);
+  EXPECT_TRUE(dialogs.texts()[0].startsWith("Geen PDF-lezer beschikbaar: het ingevulde formulier kan niet worden getoond.\n"
+                                            "Het formulier staat in: /"))
+      << dialogs.texts()[0].toStdString();
+  EXPECT_TRUE(dialogs.texts()[0].endsWith(".pdf"));
+  EXPECT_TRUE(QFile::exists(dialogs.texts()[0].section(": ", -1)));
 
   // A missing description passes to the caller.
   QFile::remove(QDir(pdfMap).filePath("F-Biljet.txt"));

@@ -59,6 +59,44 @@ TEST(ShippedForms, DescriptionsAndPdfsAgree) {
   }
 }
 
+// A printed return reads like a return: every box has a Dutch caption, not
+// its field name, and the sections have their headings.
+TEST(ShippedForms, BoxesHaveDutchCaptionsUnderSectionHeadings) {
+  const QDir map(QStringLiteral(ZELVO_PDF_MAP));
+  for (const QString& file : shippedFiles()) {
+    SCOPED_TRACE(file.toStdString());
+    TFormulierVuller vuller;
+    vuller.SetBeschrijving(map.filePath(file));
+    QMap<QString, QString> bijNaam;
+    for (int i = 0; i < vuller.AantalVelden(); ++i) {
+      const TVeldInfo v = vuller.GetVeldInfo(i);
+      bijNaam[v.LogischeNaam] = v.VrijeTekst;
+      EXPECT_FALSE(v.VrijeTekst.contains(QLatin1Char('_'))) << v.LogischeNaam.toStdString();
+      EXPECT_TRUE(!v.VrijeTekst.isEmpty() && !v.VrijeTekst[0].isLower())
+          << v.LogischeNaam.toStdString() << " \"" << v.VrijeTekst.toStdString() << "\"";
+      // The field names' abbreviations are no captions.
+      static const QRegularExpression afkorting(QStringLiteral("^(if|Pers|Sofi|Swl|Geb|Fisc|Tm|Totarbeid|Totpu) "),
+                                                QRegularExpression::CaseInsensitiveOption);
+      EXPECT_FALSE(afkorting.match(v.VrijeTekst).hasMatch()) << v.VrijeTekst.toStdString();
+    }
+    if (file == QLatin1String("F-Biljet.txt")) {
+      EXPECT_EQ(bijNaam.value("Swl_nummer"), "Nummer softwareleverancier");
+      EXPECT_EQ(bijNaam.value("if_1a_j"), "Vraag 1a: ja");
+      EXPECT_EQ(bijNaam.value("Sofinummer01"), "Burgerservicenummer belastingplichtige");
+      EXPECT_EQ(bijNaam.value("pga_kst_chronisch"), "Ziektekosten: chronisch zieken");
+    }
+  }
+  ZELVO_REQUIRE_TOOL("pdftotext");
+  QProcess t;
+  t.start(QStringLiteral("pdftotext"), {"-f", "1", "-l", "1", map.filePath("F-Biljet.pdf"), "-"});
+  ASSERT_TRUE(t.waitForFinished(60000));
+  const QString pagina1 = QString::fromUtf8(t.readAllStandardOutput());
+  for (const char* kop : {"Persoonlijke gegevens", "Retouradres", "Vragen over uw situatie"})
+    EXPECT_TRUE(pagina1.contains(QLatin1String(kop))) << kop;
+  EXPECT_TRUE(pagina1.contains("Nummer softwareleverancier"));
+  EXPECT_FALSE(pagina1.contains("Swl nummer"));
+}
+
 using ShippedFormsFill = test::ReturnFormTest;
 
 // Every value the page filling offers an F return lands on the whole F form,

@@ -61,6 +61,28 @@ TEST(FileToStringGrid, Errors) {
   EXPECT_EQ(message(folder + "/nope.txt"), "Kan bestand niet vinden: " + folder + "/nope.txt");
   test::writeCp1252(folder + "/bad.txt", {"ColCount=x3"});
   EXPECT_EQ(message(folder + "/bad.txt"), "'x3' is not a valid integer value");
+
+  // A column count or a number of rows no description has is refused before
+  // anything is made of it (this one asked for more than 4 GB).
+  test::writeCp1252(folder + "/wide.txt", {"Formulierbeschrijver,1.1", "ColCount=100000000", "a,b"});
+  EXPECT_EQ(message(folder + "/wide.txt"),
+            "Formulierbeschrijving " + folder + "/wide.txt: ColCount=100000000 is te groot (hoogstens 1000 kolommen).");
+  {
+    QFile f(folder + "/long.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(MaxGridRijen + 1, '\n'));
+  }
+  EXPECT_EQ(message(folder + "/long.txt"), "Formulierbeschrijving " + folder + "/long.txt heeft meer dan 100000 regels.");
+  // The most columns there may be: a line of a million cells keeps that many.
+  {
+    QFile f(folder + "/cells.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ColCount=1000\n" + QByteArray(1'000'000, ',') + "\n");
+  }
+  FileToStringGrid(folder + "/cells.txt", grid);
+  EXPECT_EQ(grid.ColCount(), 1000);
+  EXPECT_EQ(grid.RowCount(), 1);
+  EXPECT_EQ(grid.Row(0).size(), 1000);
 }
 
 }  // namespace

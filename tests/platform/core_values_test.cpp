@@ -89,6 +89,19 @@ TEST(Cp1252, RoundTripsTheCodePage) {
   EXPECT_EQ(cp1252::toUpper(QChar(0xE9)), QChar(0xC9));
 }
 
+TEST(Cp1252, UpperCaseStaysInTheCodePage) {
+  for (int b = 0; b < 256; ++b) {
+    const QChar c = cp1252::decode(QByteArray(1, static_cast<char>(b)))[0];
+    const QChar upper = cp1252::toUpper(c);
+    EXPECT_EQ(cp1252::decode(cp1252::encode(QString(upper))), QString(upper)) << "byte " << b;
+  }
+  struct Case { char16_t in, out; } cases[] = {
+      {0x0192, 0x0192},  // florin sign: its capital has no byte
+      {0xB5, 0xB5}, {0xDF, 0xDF}, {0xFF, 0x0178}, {0x0161, 0x0160}, {0x0153, 0x0152}, {0xE9, 0xC9}, {'a', 'A'},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cp1252::toUpper(QChar(c.in)), QChar(c.out)) << int(c.in);
+}
+
 TEST(ApplicationServices, TerminateRequestBeforeLoopIsKept) {
   Application::resetTerminate();
   Application::terminate();

@@ -15,6 +15,7 @@
 #include "mainprogram/engine/base/constants.h"
 #include "platform/registry/registry.h"
 #include "tests/support/temp_env.h"
+#include "tests/support/virtueel_bureaublad.h"
 
 // Readable bounds in failure messages.
 void PrintTo(const QRect& r, std::ostream* os) {
@@ -27,57 +28,13 @@ using registry::Root;
 
 namespace {
 
-// A virtual display with a window manager, started for the test and ended with it.
 class Bureaublad : public ::testing::Test {
 protected:
   void SetUp() override {
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    const QString openbox = QStandardPaths::findExecutable("openbox");
-    if (xvfb.isEmpty() || openbox.isEmpty()) {
-      // A CI machine has both (scripts/install-deps.sh); elsewhere they may be missing.
-      if (qEnvironmentVariable("CI") == "true") FAIL() << "Xvfb and openbox are needed on CI";
-      GTEST_SKIP() << "Xvfb or openbox not installed";
-    }
-    home = test::freshDir("desktop");
-    base = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
-      base.insert(name, home);
-    base.remove("WAYLAND_DISPLAY");
-
-    // The server names its free display on its standard output.
-    server.setProcessEnvironment(base);
-    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(server.waitForStarted(10000));
-    QElapsedTimer timer;
-    timer.start();
-    QByteArray number;
-    while (!number.contains('\n') && timer.elapsed() < 20000) {
-      server.waitForReadyRead(200);
-      number += server.readAllStandardOutput();
-    }
-    ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display";
-    display = ":" + QString::fromLatin1(number.trimmed());
-    base.insert("DISPLAY", display);
-
-    // The window manager runs its start command once it manages the screen.
-    const QString ready = home + "/wm-ready";
-    manager.setProcessEnvironment(base);
-    manager.start(openbox, {"--startup", "touch " + ready});
-    ASSERT_TRUE(manager.waitForStarted(10000));
-    timer.restart();
-    while (!QFile::exists(ready) && timer.elapsed() < 20000) QThread::msleep(50);
-    ASSERT_TRUE(QFile::exists(ready)) << "openbox did not start";
-  }
-
-  void TearDown() override {
-    for (QProcess* p : {&manager, &server}) {
-      if (p->state() == QProcess::NotRunning) continue;
-      p->terminate();
-      if (!p->waitForFinished(5000)) {
-        p->kill();
-        p->waitForFinished(5000);
-      }
-    }
+    desktop.Start();
+    if (HasFatalFailure() || IsSkipped()) return;
+    home = desktop.home;
+    base = desktop.env;
   }
 
   struct Start {
@@ -124,9 +81,9 @@ protected:
     reg.writeInteger("Height", r.height());
   }
 
-  QString home, display;
+  test::VirtueelBureaublad desktop;
+  QString home;
   QProcessEnvironment base;
-  QProcess server, manager;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "mainprogram/shell/hoofdmenu.h"
+#include "mainprogram/shell/hoofdvenster/hoofdmenu.h"
 #include "tests/shell/paginas_fixture.h"
 
 using namespace zelvo;

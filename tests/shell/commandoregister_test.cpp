@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "mainprogram/shell/commandoregister.h"
+#include "mainprogram/shell/hoofdvenster/commandoregister.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripteddialogs.h"
 

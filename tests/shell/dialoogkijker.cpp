@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "mainprogram/engine/datamodule/gegevens.h"
-#include "mainprogram/shell/formextranaw.h"
-#include "mainprogram/shell/formiddoc.h"
-#include "mainprogram/shell/forminspcodes.h"
-#include "mainprogram/shell/formkorteinvoer.h"
-#include "mainprogram/shell/formmailbox.h"
-#include "mainprogram/shell/formtoetsen.h"
+#include "mainprogram/shell/dialogen/formextranaw.h"
+#include "mainprogram/shell/dialogen/formiddoc.h"
+#include "mainprogram/shell/dialogen/forminspcodes.h"
+#include "mainprogram/shell/dialogen/formkorteinvoer.h"
+#include "mainprogram/shell/dialogen/formmailbox.h"
+#include "mainprogram/shell/dialogen/formtoetsen.h"
 #include "tests/shell/kijkomgeving.h"
 
 using namespace zelvo;

@@ -10,8 +10,8 @@
 #include <QProcess>
 #include <QThread>
 
-#include "mainprogram/shell/hoofdvenster.h"
-#include "mainprogram/shell/programmastart.h"
+#include "mainprogram/shell/hoofdvenster/hoofdvenster.h"
+#include "mainprogram/shell/start/programmastart.h"
 #include "platform/os/singleinstance.h"
 #include "tests/shell/hoofdvenster_fixture.h"
 

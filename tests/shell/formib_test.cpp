@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "mainprogram/shell/common/dbedit.h"
-#include "mainprogram/shell/formib.h"
+#include "mainprogram/shell/schermen/formib.h"
 #include "tests/shell/resultaat_fixture.h"
 
 using namespace zelvo;

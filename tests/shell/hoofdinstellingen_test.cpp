@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "mainprogram/engine/base/constants.h"
-#include "mainprogram/shell/hoofdinstellingen.h"
+#include "mainprogram/shell/instellingen/hoofdinstellingen.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registrystore.h"
 #include "tests/support/memory_registry.h"

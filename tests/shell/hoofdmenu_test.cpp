@@ -13,21 +13,25 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "mainprogram/engine/settings/regsettings.h"
 #include "mainprogram/pdfforms/formulieruitvoer.h"
-#include "mainprogram/shell/commandoregister.h"
+#include "mainprogram/shell/hoofdvenster/commandoregister.h"
 #include "mainprogram/shell/common/colours.h"
-#include "mainprogram/shell/formiddoc.h"
-#include "mainprogram/shell/hoofdmenu.h"
-#include "mainprogram/shell/hoofdvenster.h"
-#include "mainprogram/shell/modulelader.h"
+#include "mainprogram/shell/dialogen/formiddoc.h"
+#include "mainprogram/shell/dialogen/importaangifteform.h"
+#include "mainprogram/shell/dialogen/importbelpform.h"
+#include "mainprogram/shell/hoofdvenster/hoofdmenu.h"
+#include "mainprogram/shell/hoofdvenster/hoofdvenster.h"
+#include "mainprogram/shell/modules/modulelader.h"
 #include "platform/os/desktopshell.h"
 #include "platform/os/folders.h"
 #include "platform/registry/registry.h"
@@ -183,6 +187,125 @@ TEST(Hoofdmenu, EveryItemInOrderWithItsCaptionAndShortcut) {
   EXPECT_EQ(getoond(&bar), verwacht());
 }
 
+// Which command each item runs, written down from the menu's description,
+// apart from the table the menu is built from: item (by its path of captions)
+// and handler name.
+const std::pair<const char*, const char*> kHandlers[] = {
+    {"&Aangifte>Nieuw", "Nieuw1Click"},
+    {"&Aangifte>Nieuw, alternatief", "Nieuw21Click"},
+    {"&Aangifte>Snel-invoer klanten", "Korteinvoer1Click"},
+    {"&Aangifte>Klanten importeren>Uit Elsevier", "UitElsevier1Click"},
+    {"&Aangifte>Klanten importeren>Uit Kluwer", "UitKluwer1Click"},
+    {"&Aangifte>Klanten importeren>Uit Unit4", "UitUnit41Click"},
+    {"&Aangifte>Verwijderen", "Verwijderen1Click"},
+    {"&Aangifte>Aangifte via Depos", "Elektronischaangeven1Click"},
+    {"&Aangifte>Voorlopige Aanslag via Depos", "VoorlopigeAanslagviaDepos1Click"},
+    {"&Aangifte>Aangifte op diskette zetten ", "Aangifteopdiskettezetten1Click"},
+    {"&Aangifte>Afsluiten", "Afsluiten1Click"},
+    {"&Zoeken>Zoeken op klant", "Zoekenopklant1Click"},
+    {"&Printen>", "PrintSelectie1Click"},
+    {"&Printen>Preview gehele biljet", "Biljettengeheel1Click"},
+    {"&Printen>Rapportage>Aanbiedingsbrief", "Aanbiedingsbrief3Click"},
+    {"&Printen>Rapportage>Machtiging", "Machtiging1Click"},
+    {"&Printen>Rapportage>Doorzendbrief", "Doorzendbrief1Click"},
+    {"&Printen>Rapportage>Fiscaal rapport", "Klantrapportage2Click"},
+    {"&Printen>Rapportage>Specificaties", "Specificaties3Click"},
+    {"&Printen>Consulenten rapport", "Dossierconsultant1Click"},
+    {"&Printen>Rekeningen>Standaard rekening", "Standaardrekening1Click"},
+    {"&Printen>Rekeningen>Standaard rek. + Acceptgiro", "StandaardrekAcceptgiro1Click"},
+    {"&Printen>Rekeningen>Vrije rekening", "Vrijerekening2Click"},
+    {"&Printen>Printer selecteren", "Printerselecteren1Click"},
+    {"Beheer>Consulent gegevens", "Consulent1Click"},
+    {"Beheer>Mailbox gegevens", "Mailboxgegevens1Click"},
+    {"Beheer>Scherm>Groot", "Menu_GrootschermClick"},
+    {"Beheer>Scherm>Middel", "Menu_MiddelgrootClick"},
+    {"Beheer>Scherm>Klein", "Menu_KleinschermClick"},
+    {"Beheer>Algemene instellingen", "Alemeneinstellingen1Click"},
+    {"&Modules>Uitstelregeling", "Uitstellijst1Click"},
+    {"Mail>Bezwaarschrift", "Bezwaarschrift1Click"},
+    {"Mail>Los verzoek uitstel indiening aangifte", "Losverzoekuitstelindieningbiljet2Click"},
+    {"Mail>Verzoek inlichtigen i.v.m. aanslag", "Verzoekinlichtigenivmaanslag3Click"},
+    {"Mail>Aanmaning tot betaling", "Aanmaningtotbetaling3Click"},
+    {"Mail>Doorstuurbrief", "Doorstuurbrief3Click"},
+    {"Lijsten>Uitdraai adreslabels", "Uitdraaiadreslabels1Click"},
+    {"Lijsten>Klantenlijst Beperkt", "Lijstnaamsofinummerinspectie1Click"},
+    {"Lijsten>Lijst inspecties", "Lijstinspecties1Click"},
+    {"Lijsten>Openstaande aangiften", "MenuitemOpenstaandeAangiftenClick"},
+    {"Lijsten>Afgehandelde aangiften", "MenuitemAfgehandeldeAangiftenClick"},
+    {"Lijsten>Wet ID", "WetID1Click"},
+    {"Extra>Extra telefoonnummers", "Extratelefoonnummers1Click"},
+    {"Extra>Calculator", "Calculator1Click"},
+    {"Extra>Print scherm>Jpg", "Jpg1Click"},
+    {"Extra>Print scherm>Bmp", "Bmp1Click"},
+    {"Extra>Print scherm>Form", ""},
+    {"Extra>Informatie", "Informatie1Click"},
+    {"Extra>Vaste gegevens van alle klanten uit vorig jaar importeren", "ImporterenBelPClick"},
+    {"Extra>Aangifte-gegevens van deze klant uit vorig jaar importeren", "AangifteImporterenClick"},
+    {"Extra>Laptop-uitwisseling", "LaptopMenuItemClick"},
+    {"Extra>Systeem Informatie", "SysteemInformatie1Click"},
+    {"Wissel>Belastingplichtige", "Belastigplichtige1Click"},
+    {"Wissel>Partner", "Partner1Click"},
+    {"E-mail>Technische ondersteuning", "echnischeondersteuning1Click"},
+    {"E-mail>Fiscale vragen", "Fiscalevragen1Click"},
+    {"E-mail>Administratie", "Administratie1Click"},
+    {"E-mail>Direct naar Belastingplichtige", "DirectnaarBelastingplichtige1Click"},
+    {"E-mail>Direct naar Partner", "DirectnaarPartner1Click"},
+    {"&Help>Help", "Zelvo1Click"},
+    {"&Help>Info", "Info1Click"},
+};
+
+// The item at a path of captions.
+QAction* itemOp(QMenuBar* bar, const QString& pad) {
+  QList<QAction*> acties = bar->actions();
+  QAction* gevonden = nullptr;
+  for (const QString& stap : pad.split('>')) {
+    gevonden = nullptr;
+    for (QAction* a : acties)
+      if (!a->isSeparator() && a->text() == stap) gevonden = a;
+    if (!gevonden) return nullptr;
+    acties = gevonden->menu() ? gevonden->menu()->actions() : QList<QAction*>();
+  }
+  return gevonden;
+}
+
+TEST(Hoofdmenu, EachItemRunsTheCommandItsDescriptionNames) {
+  CommandoRegister register_;
+  QStringList gelopen;
+  // Every command there could be: the description's names and the table's.
+  QSet<QString> namen;
+  for (const auto& [pad, handler] : kHandlers)
+    if (*handler) namen.insert(QString::fromLatin1(handler));
+  for (const MenuRij& r : hoofdmenuTabel())
+    if (!r.handler.isEmpty()) namen.insert(r.handler);
+  for (const QString& h : namen) register_.zet(h, [&gelopen, h] { gelopen << h; });
+  QMenuBar bar;
+  bouwHoofdmenu(&bar, register_);
+
+  for (const auto& [pad, handler] : kHandlers) {
+    SCOPED_TRACE(pad);
+    QAction* a = itemOp(&bar, QString::fromUtf8(pad));
+    ASSERT_NE(a, nullptr);
+    gelopen.clear();
+    a->trigger();
+    EXPECT_EQ(gelopen, *handler ? QStringList{QString::fromLatin1(handler)} : QStringList());
+  }
+  // Opening "Scherm" runs its own command; its two further items stay disabled.
+  gelopen.clear();
+  emit itemOp(&bar, "Beheer>Scherm")->menu()->aboutToShow();
+  EXPECT_EQ(gelopen, QStringList{"Scherm1Click"});
+  EXPECT_FALSE(itemOp(&bar, "Beheer>Scherm>1024 x 768")->isEnabled());
+  EXPECT_FALSE(itemOp(&bar, "Beheer>Scherm>1280 x 1024")->isEnabled());
+  // The seventeen web pages: a command of their own each.
+  QSet<QString> web;
+  for (QAction* a : itemOp(&bar, "Extra>Fiscale webpagina's")->menu()->actions()) {
+    gelopen.clear();
+    a->trigger();
+    ASSERT_EQ(gelopen.size(), 1) << a->text().toStdString();
+    web.insert(gelopen.first());
+  }
+  EXPECT_EQ(web.size(), 17);
+}
+
 TEST(Hoofdmenu, EachItemRunsItsHandlerAndAMissingCommandIsDisabled) {
   CommandoRegister register_;
   QStringList gelopen;
@@ -285,6 +408,33 @@ public:
   QStringList gedrukt;
   QByteArray inhoud;
 };
+
+// A few items on the window, found by their captions, do what they say.
+TEST_F(MenuVenster, ItemsFoundByTheirCaptionsDoWhatTheySay) {
+  scherm = QSize(1024, 768);
+  TFrm_Hoofd venster(diensten);
+  venster.show();
+  auto kies = [&](const char* pad) {
+    QAction* a = itemOp(venster.menuBar(), QString::fromUtf8(pad));
+    ASSERT_NE(a, nullptr) << pad;
+    a->trigger();
+  };
+  kies("Beheer>Scherm>Middel");
+  EXPECT_EQ(venster.buitenmaten(), QRect(51, 33, 922, 692));
+  kies("Beheer>Scherm>Groot");
+  EXPECT_EQ(venster.buitenmaten(), QRect(0, 0, 1024, 768));
+
+  dialogs.clear();
+  kies("&Printen>Printer selecteren");
+  // No exchange program beside the program: its item is off.
+  EXPECT_FALSE(itemOp(venster.menuBar(), "Extra>Laptop-uitwisseling")->isEnabled());
+  kies("&Aangifte>Aangifte op diskette zetten ");
+  EXPECT_EQ(dialogs.texts(),
+            (QStringList{"In het instellingen menu kunnen\n\rprinters geselecteerd worden.\n\r\n\rBeheer - Algemene "
+                         "Instellingen\n\rTabblad 'Diversen II'.",
+                         "Gebruik hiervoor het programma Zelvo IB 2011 Deviveruvadizidoz.\nEen snelkoppeling naar dit "
+                         "programma staat op uw bureaublad."}));
+}
 
 TEST_F(MenuVenster, TheToolbarButtonCentresTheWindowAboveTheTaskbar) {
   scherm = QSize(1024, 768);
@@ -410,7 +560,6 @@ TEST_F(MenuVenster, LinksOpenThroughTheDesktop) {
       {"Postbus511", "https://www.rijksoverheid.nl/"},
       {"Fiscalevragen1", "mailto:support@harvelin.nl"},
       {"echnischeondersteuning1", "mailto:support@harvelin.nl"},
-      {"Zelvo1", os::programFolder() + "/Zelvo.chm"},
   };
   TFrm_Hoofd venster(diensten);
   for (const Case& c : cases) {
@@ -425,6 +574,9 @@ TEST_F(MenuVenster, LinksOpenThroughTheDesktop) {
   os::setShellLauncher(launcher);
   venster.findChild<QToolButton*>("SpeedButton5")->click();
   EXPECT_EQ(zelvo::test::recordedArguments(launcher), QStringList{"https://www.harvelin.nl/"});
+  // No help file beside the test program: Help says where it looked.
+  venster.menuItem("Zelvo1")->trigger();
+  EXPECT_EQ(dialogs.texts(), QStringList{"Het helpbestand is niet gevonden: " + os::programFolder() + "/Zelvo.chm"});
 }
 
 // ---- over a real data module -----------------------------------------------
@@ -515,21 +667,46 @@ TEST_F(MenuKlant, TheIdentityDocumentPictureShowsTheWindowAndRefreshesTheStatus)
 }
 
 TEST_F(MenuKlant, LastYearsImportWindows) {
-  struct Case { const char* item; const char* titel; } cases[] = {
-      {"ImporterenBelP", "Importeren van belastingplichtigen uit de vorige versie"},
-      {"AangifteImporteren", "Aangifte-gegevens van vorig jaar importeren"},
-  };
-  for (const Case& c : cases) {
-    QString titel;
-    QTimer::singleShot(0, [&] {
-      if (QWidget* modaal = QApplication::activeModalWidget()) {
-        titel = modaal->windowTitle();
-        modaal->close();
-      }
-    });
-    venster->menuItem(c.item)->trigger();
-    EXPECT_EQ(titel, c.titel);
-  }
+  // The client import: its explanation, and both buttons usable once shown.
+  QString titel, uitleg;
+  bool importeren = false, sluiten = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* w = qobject_cast<TImportBelPForm*>(QApplication::activeModalWidget())) {
+      titel = w->windowTitle();
+      uitleg = w->UitlegLabel->text();
+      importeren = w->ImporterenBitBtn->isEnabled();
+      sluiten = w->SluitenBitBtn->isEnabled();
+      w->close();
+    }
+  });
+  venster->menuItem("ImporterenBelP")->trigger();
+  EXPECT_EQ(titel, "Importeren van belastingplichtigen uit de vorige versie");
+  EXPECT_EQ(uitleg, TImportBelPForm::Uitleg());
+  EXPECT_TRUE(importeren);
+  EXPECT_TRUE(sluiten);
+
+  // The return import is for the client shown: its name, and a client made
+  // this year cannot take anything over.
+  QString naam, probleem;
+  titel.clear();
+  bool probleemZichtbaar = false;
+  importeren = true;
+  QTimer::singleShot(0, [&] {
+    if (auto* w = qobject_cast<TImportAangifteVorigJaarForm*>(QApplication::activeModalWidget())) {
+      titel = w->windowTitle();
+      naam = w->CorrespNaamLabel->text();
+      probleem = w->ProbleemLabel->text();
+      probleemZichtbaar = w->ProbleemLabel->isVisible();
+      importeren = w->ImporterenBitBtn->isEnabled();
+      w->close();
+    }
+  });
+  venster->menuItem("AangifteImporteren")->trigger();
+  EXPECT_EQ(titel, "Aangifte-gegevens van vorig jaar importeren");
+  EXPECT_EQ(naam, "J. Jansen & partner");
+  EXPECT_EQ(probleem, "Deze klant bestond nog niet in de vorige versie.");
+  EXPECT_TRUE(probleemZichtbaar);
+  EXPECT_FALSE(importeren);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "mainprogram/shell/hoofddiensten.h"
-#include "mainprogram/shell/programmastaat.h"
+#include "mainprogram/shell/hoofdvenster/hoofddiensten.h"
+#include "mainprogram/shell/instellingen/programmastaat.h"
 #include "platform/core/appservices.h"
 #include "platform/registry/registrystore.h"
 #include "platform/ui/scripteddialogs.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "mainprogram/shell/printselectie.h"
+#include "mainprogram/shell/dialogen/printselectie.h"
 #include "tests/shell/paginas_fixture.h"
 #include "tests/shell/rapportlader.h"
 

@@ -2,6 +2,8 @@
 // display change and the close.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -19,7 +21,7 @@
 #include "mainprogram/shell/common/colours.h"
 #include "mainprogram/shell/common/dbdir.h"
 #include "mainprogram/shell/common/statuspanelbar.h"
-#include "mainprogram/shell/hoofdvenster.h"
+#include "mainprogram/shell/hoofdvenster/hoofdvenster.h"
 #include "platform/registry/registry.h"
 #include "tests/shell/hoofdvenster_fixture.h"
 
@@ -416,14 +418,18 @@ TEST_F(Hoofdvenster, MenusInTheirOwnColours) {
   EXPECT_EQ(oranje(beeld.copy(middel)), 0);
 }
 
-TEST_F(Hoofdvenster, TheFirstShowEndsWithTheUnconfirmedFilingsWarning) {
+TEST_F(Hoofdvenster, TheFirstShowEndsWithTheUnconfirmedFilingsWarningRightAfterItsFirstPaint) {
   TFrm_Hoofd venster(diensten);
   hoofdtest::NepGegevens gegevens(&log);
   venster.setGegevensmodule(&gegevens);
   venster.show();
-  EXPECT_EQ(gegevens.onbevestigdGetoond, 1);
+  EXPECT_TRUE(venster.getoond());
+  EXPECT_EQ(gegevens.onbevestigdGetoond, 0);  // the window paints first
+  EXPECT_TRUE(QTest::qWaitFor([&] { return gegevens.onbevestigdGetoond == 1; }));
   venster.hide();
   venster.show();
+  venster.repaint();
+  QCoreApplication::processEvents();
   EXPECT_EQ(gegevens.onbevestigdGetoond, 1);  // only the first show
 }
 

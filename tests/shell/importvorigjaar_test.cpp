@@ -5,8 +5,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "mainprogram/shell/importaangifteform.h"
-#include "mainprogram/shell/importbelpform.h"
+#include "mainprogram/shell/dialogen/importaangifteform.h"
+#include "mainprogram/shell/dialogen/importbelpform.h"
 #include "tests/engine/vorigjaar/vorigjaar_fixture.h"
 
 namespace zelvo::test {

@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "mainprogram/engine/base/constants.h"
+#include "mainprogram/shell/start/standaarddiensten.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
-#include "mainprogram/shell/hoofddiensten.h"
+#include "mainprogram/shell/hoofdvenster/hoofddiensten.h"
 #include "platform/db/aliasstore.h"
 #include "platform/db/database.h"
 #include "platform/db/session.h"

@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <cstdlib>
 
-#include "mainprogram/shell/modulelader.h"
+#include "mainprogram/shell/modules/modulelader.h"
 #include "mainprogram/shell/common/dbgrid.h"
 #include "mainprogram/shell/common/statuspanelbar.h"
 #include "platform/db/query.h"

@@ -3,7 +3,7 @@
 // variant's filter, and the new clients in the window's client table after.
 #include <QFile>
 
-#include "mainprogram/shell/klantimportcommando.h"
+#include "mainprogram/shell/hoofdvenster/klantimportcommando.h"
 #include "platform/db/table.h"
 #include "platform/registry/registry.h"
 #include "tests/shell/paginas_fixture.h"

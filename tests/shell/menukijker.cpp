@@ -11,8 +11,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "mainprogram/shell/hoofddiensten.h"
-#include "mainprogram/shell/hoofdvenster.h"
+#include "mainprogram/shell/hoofdvenster/hoofddiensten.h"
+#include "mainprogram/shell/start/standaarddiensten.h"
+#include "mainprogram/shell/hoofdvenster/hoofdvenster.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,5 +1,5 @@
 // The module commands through a loader that only records what it is asked.
-#include "mainprogram/shell/modulecommandos.h"
+#include "mainprogram/shell/modules/modulecommandos.h"
 
 #include <gtest/gtest.h>
 

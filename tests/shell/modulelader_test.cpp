@@ -1,9 +1,11 @@
 // The module loader against real shared libraries built for the tests.
-#include "mainprogram/shell/modulelader.h"
+#include "mainprogram/shell/modules/modulelader.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -230,4 +232,93 @@ TEST(ModuleLader, CallsRealLibrariesAndReleasesThem) {
   }
   unsetenv("ZELVO_PROEF_LOG");
   unsetenv("ZELVO_PROEF_FINDER");
+}
+
+// A library that another user could have put in place is never run: a file
+// writable by others, one of another user, a folder others may write, and a
+// link to any of these are refused with the reason; a sound file, also
+// through a link, is loaded.
+TEST(ModuleLader, LoadsOnlyFilesNobodyElseCouldHavePlaced) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const QString log = tmp.filePath("aanroepen.log");
+  setenv("ZELVO_PROEF_LOG", QFile::encodeName(log).constData(), 1);
+  const QString bron = Proeven + "/Proef.so";
+  const QString map = tmp.filePath("modules"), elders = tmp.filePath("elders"), open = tmp.filePath("open");
+  for (const QString& m : {map, elders, open}) ASSERT_TRUE(QDir().mkpath(m));
+  ASSERT_EQ(chmod(QFile::encodeName(open).constData(), 0777), 0);
+  const bool root = geteuid() == 0;
+
+  struct Geval {
+    const char* naam;
+    std::function<void()> maak;  // puts "Proef.so" into the module folder
+    QString bezwaar;             // empty: loaded and called
+  };
+  const QString doel = map + "/Proef.so";
+  auto kopie = [&](const QString& naar, mode_t mode) {
+    QFile::remove(naar);
+    ASSERT_TRUE(QFile::copy(bron, naar));
+    ASSERT_EQ(chmod(QFile::encodeName(naar).constData(), mode), 0);
+  };
+  auto link = [&](const QString& naar) { ASSERT_TRUE(QFile::link(naar, doel)); };
+  const std::vector<Geval> gevallen = {
+      {"sound file", [&] { kopie(doel, 0755); }, ""},
+      {"world-writable file", [&] { kopie(doel, 0757); },
+       "Het bestand " + doel + " kan door andere gebruikers gewijzigd worden."},
+      {"group-writable file", [&] { kopie(doel, 0775); },
+       "Het bestand " + doel + " kan door andere gebruikers gewijzigd worden."},
+      {"link to a sound file", [&] { kopie(elders + "/echt.so", 0755); link(elders + "/echt.so"); }, ""},
+      {"link into a world-writable folder", [&] { kopie(open + "/echt.so", 0755); link(open + "/echt.so"); },
+       "De map " + open + " kan door andere gebruikers gewijzigd worden."},
+      {"link to a writable file", [&] { kopie(elders + "/echt.so", 0777); link(elders + "/echt.so"); },
+       "Het bestand " + elders + "/echt.so kan door andere gebruikers gewijzigd worden."},
+      {"a folder by the name", [&] { QDir().mkpath(doel); }, "Het bestand " + doel + " is geen gewoon bestand."},
+      {"dangling link", [&] { link(elders + "/weg.so"); },
+       "Het bestand " + doel + " verwijst naar een bestand dat er niet is."},
+  };
+  auto opruimen = [&] {
+    QFile::remove(doel);
+    QDir(doel).removeRecursively();
+    QFile::remove(elders + "/echt.so");
+    QFile::remove(open + "/echt.so");
+    chmod(QFile::encodeName(map).constData(), 0700);
+  };
+  std::vector<Geval> alle = gevallen;
+  alle.push_back({"world-writable module folder",
+                  [&] {
+                    kopie(doel, 0755);
+                    chmod(QFile::encodeName(map).constData(), 0777);
+                  },
+                  "De map " + map + " kan door andere gebruikers gewijzigd worden."});
+  if (root)
+    alle.push_back({"another user's file",
+                    [&] {
+                      kopie(doel, 0755);
+                      ASSERT_EQ(chown(QFile::encodeName(doel).constData(), 65534, 65534), 0);
+                    },
+                    "Het bestand " + doel + " is van een andere gebruiker."});
+  for (const Geval& g : alle) {
+    SCOPED_TRACE(g.naam);
+    opruimen();
+    QFile::remove(log);
+    g.maak();
+    ui::ScriptedDialogs dialogs;
+    ui::DialogsScope scope(dialogs);
+    ModuleLader lader(map);
+    ModuleAanroep a;
+    const ModuleUitkomst u = lader.Loadmodule("Proef.dll", "GetModule", a);
+    if (g.bezwaar.isEmpty()) {
+      EXPECT_EQ(u, ModuleUitkomst::Uitgevoerd);
+      EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join(" | ").toStdString();
+      EXPECT_TRUE(QFile::exists(log));
+    } else {
+      EXPECT_EQ(u, ModuleUitkomst::NietGeladen);
+      ASSERT_EQ(dialogs.shown().size(), 1);
+      EXPECT_EQ(dialogs.shown()[0].kind, DialogKind::Error);
+      EXPECT_EQ(dialogs.shown()[0].text, "DLL kan niet geladen worden (Proef.dll).\n" + g.bezwaar);
+      EXPECT_FALSE(QFile::exists(log));  // never run
+    }
+  }
+  opruimen();
+  unsetenv("ZELVO_PROEF_LOG");
 }

@@ -2,7 +2,7 @@
 // or whose sending failed, over a real client table and a fixed clock.
 #include <gtest/gtest.h>
 
-#include "mainprogram/shell/onbevestigdeaangiften.h"
+#include "mainprogram/shell/schermen/onbevestigdeaangiften.h"
 #include "platform/core/appservices.h"
 #include "tests/shell/resultaat_fixture.h"
 

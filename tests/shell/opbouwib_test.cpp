@@ -1,7 +1,7 @@
 // The tax build-up screen's bracket table and captions, worked by hand.
 #include <gtest/gtest.h>
 
-#include "mainprogram/shell/opbouwib.h"
+#include "mainprogram/shell/schermen/opbouwib.h"
 
 using namespace zelvo;
 using namespace zelvo::shell;

@@ -4,7 +4,7 @@
 // with the outcome the test chose.
 #include <QStringList>
 
-#include "mainprogram/shell/modulelader.h"
+#include "mainprogram/shell/modules/modulelader.h"
 
 namespace zelvo::shell::proef {
 

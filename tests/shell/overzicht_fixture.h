@@ -2,8 +2,8 @@
 // The main window over a real data module on its overview page, with a
 // recording loader, a spy on the re-reads and the program's own windows only
 // noted instead of shown.
-#include "mainprogram/shell/modulecommandos.h"
-#include "mainprogram/shell/overzichtpagina.h"
+#include "mainprogram/shell/modules/modulecommandos.h"
+#include "mainprogram/shell/hoofdvenster/overzichtpagina.h"
 #include "tests/shell/opnamelader.h"
 #include "tests/shell/paginas_fixture.h"
 

@@ -8,10 +8,10 @@
 
 #include "mainprogram/shell/common/colours.h"
 #include "mainprogram/shell/common/ebedit.h"
-#include "mainprogram/shell/aftrekmenu.h"
-#include "mainprogram/shell/formib.h"
-#include "mainprogram/shell/modulecommandos.h"
-#include "mainprogram/shell/overzichtpagina.h"
+#include "mainprogram/shell/volmenus/aftrekmenu.h"
+#include "mainprogram/shell/schermen/formib.h"
+#include "mainprogram/shell/modules/modulecommandos.h"
+#include "mainprogram/shell/hoofdvenster/overzichtpagina.h"
 #include "tests/shell/overzicht_fixture.h"
 
 namespace zelvo::shell::overzichttest {

@@ -2,7 +2,7 @@
 // days with the C-return warnings, the children page's layout.
 #include <gtest/gtest.h>
 
-#include "mainprogram/shell/paginaregels.h"
+#include "mainprogram/shell/hoofdvenster/paginaregels.h"
 
 using namespace zelvo;
 using namespace zelvo::shell;

@@ -15,7 +15,7 @@
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
 #include "mainprogram/shell/common/dbedit.h"
-#include "mainprogram/shell/hoofdvenster.h"
+#include "mainprogram/shell/hoofdvenster/hoofdvenster.h"
 #include "platform/db/database.h"
 #include "platform/db/field.h"
 #include "platform/db/session.h"
@@ -92,6 +92,14 @@ protected:
   void toonPagina(int index) {
     venster->PageControl1->setCurrentIndex(index);
     settle();
+  }
+  // The text an edit shows once its page is shown (the other pages' edits
+  // catch up with the record when their page shows).
+  QString getoond(const char* edit) {
+    auto* e = w<QLineEdit>(edit);
+    for (QWidget* p = e; p; p = p->parentWidget())
+      if (const int index = venster->PageControl1->indexOf(p); index >= 0) toonPagina(index);
+    return e->text();
   }
   // Focus into a control, type, and leave it for another control.
   void typ(const char* naam, const QString& keys, const char* daarna = "DBEdit_Postcode") {

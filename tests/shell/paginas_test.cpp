@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QToolButton>
@@ -13,8 +14,8 @@
 #include "mainprogram/shell/common/dbgrid.h"
 #include "mainprogram/shell/common/menulook.h"
 #include "mainprogram/shell/common/statuspanelbar.h"
-#include "mainprogram/shell/paginabouwer.h"
-#include "mainprogram/shell/paginatabellen.h"
+#include "mainprogram/shell/hoofdvenster/paginabouwer.h"
+#include "mainprogram/shell/hoofdvenster/paginatabellen.h"
 #include "platform/db/table.h"
 #include "tests/shell/paginas_fixture.h"
 
@@ -61,7 +62,7 @@ TEST_F(Paginas, LabelsStandAsGivenAndTheFirstClientIsShown) {
     }
   EXPECT_EQ(tekst("Label_DBEdit_Zoeknaam"), "Zoeknaam  ");
   EXPECT_EQ(w<QLineEdit>("DBEdit_Zoeknaam")->text(), "Jansen");
-  EXPECT_EQ(w<QLineEdit>("DBEdit_Naam")->text(), "A. Bakker");
+  EXPECT_EQ(getoond("DBEdit_Naam"), "A. Bakker");
   EXPECT_EQ(w<QComboBox>("DBLookupComboBox_Biljet")->currentText(), "O");
   EXPECT_EQ(tekst("lblLeeftijd"), "55 jr ('11)");
   EXPECT_EQ(tekst("lblLeeftijdPar"), "52 jr ('11)");
@@ -123,15 +124,16 @@ TEST_F(Paginas, TextLongerThanTheFieldIsRefusedWithAMessage) {
 }
 
 TEST_F(Paginas, AnotherClientShowsOnEveryPage) {
-  EXPECT_EQ(w<QLineEdit>("DBEdit_Div2")->text(), "01-01-2011");
+  EXPECT_EQ(getoond("DBEdit_Div2"), "01-01-2011");
   EXPECT_EQ(w<TDBGrid>("DBGrid_Kinderen")->model()->rowCount(), 2);
-  EXPECT_EQ(w<QLineEdit>("DBEdit_Kinderkorting")->text(), "J");
+  EXPECT_EQ(getoond("DBEdit_Kinderkorting"), "J");
+  toonPagina(0);
   dm().Tbl_BelPlichtige->next();
   settle();
   EXPECT_EQ(w<QLineEdit>("DBEdit_Zoeknaam")->text(), "Pietersen");
-  EXPECT_EQ(w<QLineEdit>("DBEdit_Div2")->text(), "01-07-2011");
-  EXPECT_EQ(w<QLineEdit>("DBEdit_Div3")->text(), "");
-  EXPECT_EQ(w<QLineEdit>("DBEdit_Kinderkorting")->text(), "N");
+  EXPECT_EQ(getoond("DBEdit_Div2"), "01-07-2011");
+  EXPECT_EQ(getoond("DBEdit_Div3"), "");
+  EXPECT_EQ(getoond("DBEdit_Kinderkorting"), "N");
   EXPECT_EQ(w<TDBGrid>("DBGrid_Kinderen")->dataSet()->recordCount(), 0);
   EXPECT_EQ(tekst("lblLeeftijd"), "30 jr ('11)");
   EXPECT_EQ(tekst("lblLeeftijdPar"), "");
@@ -236,3 +238,25 @@ TEST_F(Paginas, AnAgeAbove100IsToldAnExactly100IsNot) {
 }
 
 }  // namespace
+
+TEST_F(Paginas, TheChildrenGridsColumnsFollowTheWindowAndItsScrollBarStands) {
+  TDBGrid* grid = w<TDBGrid>("DBGrid_Kinderen");
+  EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  venster->PageControl1->setCurrentIndex(2);
+  settle();
+  for (int breedte : {800, 1200}) {
+    venster->resize(breedte, 700);
+    settle();
+    SCOPED_TRACE(breedte);
+    QHeaderView* kop = grid->horizontalHeader();
+    ASSERT_EQ(kop->count(), 7);
+    int som = 0;
+    for (int i = 0; i < 7; ++i) som += kop->sectionSize(i);
+    // Columns 2 to 6 share alike (14 % each, the rounding spread over them),
+    // column 1 takes 15 %.
+    for (int i = 3; i < 7; ++i) EXPECT_NEAR(kop->sectionSize(i), kop->sectionSize(2), 1) << i;
+    EXPECT_NEAR(double(kop->sectionSize(2)) / som, 0.14, 0.01);
+    EXPECT_NEAR(double(kop->sectionSize(1)) / som, 0.15, 0.01);
+    EXPECT_GE(kop->sectionSize(1), kop->sectionSize(2));
+  }
+}

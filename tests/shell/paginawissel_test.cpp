@@ -13,9 +13,9 @@
 #include "mainprogram/shell/common/colours.h"
 #include "mainprogram/shell/common/dbgrid.h"
 #include "mainprogram/shell/common/dblookupcombo.h"
-#include "mainprogram/shell/programmastaat.h"
-#include "mainprogram/shell/veldhandlers.h"
-#include "mainprogram/shell/vertrekcontroles.h"
+#include "mainprogram/shell/instellingen/programmastaat.h"
+#include "mainprogram/shell/hoofdvenster/veldhandlers.h"
+#include "mainprogram/shell/hoofdvenster/vertrekcontroles.h"
 #include "platform/db/table.h"
 #include "tests/shell/paginas_fixture.h"
 

@@ -1,12 +1,12 @@
 // The printer of each kind of output: the stored index, the name stored
 // beside it, and the printer found again by that name when the list moved.
-#include "mainprogram/shell/printerkeuze.h"
+#include "mainprogram/shell/printen/printerkeuze.h"
 
 #include <gtest/gtest.h>
 
 #include "mainprogram/engine/settings/regsettings.h"
-#include "mainprogram/shell/hoofdinstellingen.h"
-#include "mainprogram/shell/programmastaat.h"
+#include "mainprogram/shell/instellingen/hoofdinstellingen.h"
+#include "mainprogram/shell/instellingen/programmastaat.h"
 #include "platform/registry/registrystore.h"
 
 namespace zelvo::shell {

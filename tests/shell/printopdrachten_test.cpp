@@ -2,10 +2,10 @@
 // checks each runs, the library call through a recording loader with the
 // printer current during it, the second copy, the default printer set back on
 // every path, and the return form with its stamp through a fake printing.
-#include "mainprogram/shell/printopdrachten.h"
+#include "mainprogram/shell/printen/printopdrachten.h"
 
 #include "mainprogram/pdfforms/formulieruitvoer.h"
-#include "mainprogram/shell/programmastaat.h"
+#include "mainprogram/shell/instellingen/programmastaat.h"
 #include "platform/registry/registrystore.h"
 #include "tests/engine/controles/controles_fixture.h"
 #include "tests/shell/rapportlader.h"
@@ -144,6 +144,22 @@ TEST_F(PrintOpdrachtenTest, SecondCopyOnTheExtraPrinterWhenSet) {
     EXPECT_EQ(lader.calls, QStringList(c.printers.size(), call));
     EXPECT_EQ(huidigePrinter(), -1);
   }
+}
+
+TEST_F(PrintOpdrachtenTest, AReportSaysWhetherItsLibraryWasCalled) {
+  struct Case {
+    ModuleUitkomst uitkomst;
+    bool verzonden;
+  } cases[] = {{ModuleUitkomst::Uitgevoerd, true},
+               {ModuleUitkomst::NietGeladen, false},
+               {ModuleUitkomst::GeenProcedure, false},
+               {ModuleUitkomst::Afgebroken, false}};
+  for (const Case& c : cases) {
+    lader.uitkomst = c.uitkomst;
+    dialogs.clear();
+    EXPECT_EQ(opdrachten->Rapport("Fiscaal rapport", 1), c.verzonden) << int(c.uitkomst);
+  }
+  EXPECT_FALSE(opdrachten->Rapport("Geen rapport", 1));
 }
 
 TEST_F(PrintOpdrachtenTest, AFailingCallIsReportedAndThePrinterSetBack) {

@@ -1,6 +1,6 @@
 // The print selection: which boxes enable "&Print", the order and flag of the
 // report commands it runs, and the person it prints for.
-#include "mainprogram/shell/printselectie.h"
+#include "mainprogram/shell/dialogen/printselectie.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,12 @@ public:
     person = p;
     calls << QStringLiteral("persoon %1").arg(p);
   }
-  void RunReport(const QString& command, int print) override {
+  bool RunReport(const QString& command, int print) override {
     calls << QStringLiteral("%1 (%2) voor %3").arg(command).arg(print).arg(person);
+    return !notSent.contains(command);
   }
   int person = 1;
+  QStringList notSent;  // reports whose library is missing
   QStringList calls;
 };
 
@@ -84,6 +86,19 @@ TEST_F(PrintselectieTest, PrintRunsTheTickedReportsInOrderEveryTime) {
   EXPECT_TRUE(form.isVisible());
   EXPECT_TRUE(form.CheckBoxPrintSpecificaties->isChecked());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PrintselectieTest, SuccessIsSaidOnlyWhenAReportWasSent) {
+  form.show();
+  form.AllesSelecterenClick();
+  host.notSent = form.GekozenRapporten();
+  QTest::mouseClick(form.ButtonPrint, Qt::LeftButton);
+  EXPECT_EQ(host.calls.size(), 6);
+  EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
+
+  host.notSent.removeAll("Fiscaal rapport");
+  QTest::mouseClick(form.ButtonPrint, Qt::LeftButton);
+  EXPECT_EQ(dialogs.texts(), QStringList{"Rapport(en) verzonden naar printer"});
 }
 
 TEST_F(PrintselectieTest, PersonButtonsSwitchTheMainWindowsPerson) {

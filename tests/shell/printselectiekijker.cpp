@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <cstring>
 
-#include "mainprogram/shell/printselectie.h"
+#include "mainprogram/shell/dialogen/printselectie.h"
 #include "platform/ui/guardedapplication.h"
 #include "platform/ui/qtdialogs.h"
 
@@ -15,7 +15,7 @@ public:
   explicit Host(int p) : person(p) {}
   int CurrentPerson() const override { return person; }
   void SelectPerson(int p) override { person = p; }
-  void RunReport(const QString&, int) override {}
+  bool RunReport(const QString&, int) override { return true; }
   int person;
 };
 }  // namespace

@@ -6,11 +6,13 @@
 #include <QDir>
 
 #include "mainprogram/engine/base/constants.h"
+#include "mainprogram/shell/start/standaarddiensten.h"
 #include "mainprogram/shell/common/splash.h"
-#include "mainprogram/shell/eersteinstallatie.h"
-#include "mainprogram/shell/hoofdvenster.h"
-#include "mainprogram/shell/programmastart.h"
+#include "mainprogram/shell/start/eersteinstallatie.h"
+#include "mainprogram/shell/hoofdvenster/hoofdvenster.h"
+#include "mainprogram/shell/start/programmastart.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/dialogs.h"
 #include "tests/shell/hoofdvenster_fixture.h"
 
 using namespace zelvo;
@@ -99,6 +101,25 @@ TEST_F(Start, TheSplashWindowLivesUntilTheMainWindowIsFirstShown) {
   EXPECT_EQ(start.aanmaakVolgorde().size(), 7);  // no data module bound
 }
 
+TEST_F(Start, AMessageOfTheStartIsNotHiddenBehindTheSplashWindow) {
+  ProgrammaStart* startRef = nullptr;
+  bool zichtbaarVoor = false, zichtbaarNa = true;
+  ProgrammaStart start(diensten, [&]() -> std::unique_ptr<Gegevensmodule> {
+    zichtbaarVoor = startRef->splash()->isVisible();
+    ui::dialogs().error("Veld ontbreekt");
+    zichtbaarNa = startRef->splash() && startRef->splash()->isVisible();
+    return std::make_unique<hoofdtest::NepGegevens>(&log);
+  });
+  startRef = &start;
+  start.toonSplash();
+  start.maakFormulieren();
+  EXPECT_TRUE(zichtbaarVoor);
+  EXPECT_FALSE(zichtbaarNa);
+  EXPECT_EQ(dialogs.texts(), QStringList{"Veld ontbreekt"});
+  // After the start, messages go to the program's own dialogs again.
+  EXPECT_EQ(&ui::dialogs(), &dialogs);
+}
+
 TEST_F(Start, FirstInstallationRecordsTheDefaultFolderOnlyWhenTheAliasHasNone) {
   EXPECT_EQ(standaardDatabaseMap(), qEnvironmentVariable("XDG_DATA_HOME") + "/zelvo/Database");
   const QString map = zelvo::test::freshDir("eerste") + "/zelvo/Database";
@@ -108,7 +129,23 @@ TEST_F(Start, FirstInstallationRecordsTheDefaultFolderOnlyWhenTheAliasHasNone) {
   EXPECT_TRUE(QDir(map).exists());
   EXPECT_EQ(aliassen, QStringList{"ZELVO11=" + map});
 
+  // The database tools find the folder and themselves where an installation
+  // records them.
+  registry::Registry reg(registry::Root::LocalMachine);
+  ASSERT_TRUE(reg.openKeyReadOnly("\\Software\\Zelvo\\Z2011"));
+  EXPECT_EQ(reg.readString("Database"), map);
+  EXPECT_EQ(reg.readString("Tools"), programMap);
+
   bekend = "/elders/Database";
   EXPECT_FALSE(eersteInstallatie(diensten, map));
   EXPECT_EQ(aliassen.size(), 1);
+}
+
+TEST_F(Start, FirstStartAfterAnAliasOnlyStartRecordsTheAliasFolderForTheTools) {
+  diensten.aliasMap = [](const QString&) { return QString("/elders/Database"); };
+  EXPECT_FALSE(eersteInstallatie(diensten, zelvo::test::freshDir("eerste2") + "/zelvo/Database"));
+  EXPECT_TRUE(aliassen.isEmpty());
+  registry::Registry reg(registry::Root::LocalMachine);
+  ASSERT_TRUE(reg.openKeyReadOnly("\\Software\\Zelvo\\Z2011"));
+  EXPECT_EQ(reg.readString("Database"), "/elders/Database");
 }

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "mainprogram/shell/modulelader.h"
-#include "mainprogram/shell/programmastaat.h"
+#include "mainprogram/shell/modules/modulelader.h"
+#include "mainprogram/shell/instellingen/programmastaat.h"
 
 namespace zelvo::shell::proef {
 

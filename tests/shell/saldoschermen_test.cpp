@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "mainprogram/shell/saldoschermen.h"
+#include "mainprogram/shell/schermen/saldoschermen.h"
 #include "tests/shell/resultaat_fixture.h"
 
 using namespace zelvo;
@@ -75,6 +75,36 @@ TEST_F(SaldoSchermen, EachScreenShowsTheCalculationsFigures) {
   EXPECT_EQ(eind2->bedragTekst(0, 5, 1), "0");
   EXPECT_EQ(eind2->bedragTekst(0, 8, 1), "0");
   EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
+}
+
+TEST_F(SaldoSchermen, AmountsWithCentsAreRoundedToWholeEuros) {
+  werknemer();
+  // Wage tax with cents; the revision interest as stored, with cents.
+  dm->Tbl_B_TotArbeid->edit();
+  dm->Tbl_B_TotArbeid->fieldByName("LOON_HEFFING").setAsCurrency(Currency::fromRaw(80005200));  // 8.000,52: a refund
+  dm->Tbl_B_TotArbeid->post();
+  dm->Tbl_Vragen->edit();
+  dm->Tbl_Vragen->fieldByName("RevisieRente_BPL").setAsCurrency(Currency::fromRaw(185200));      // 18,52
+  dm->Tbl_Vragen->fieldByName("RevisieRente_PAR").setAsCurrency(Currency::fromRaw(12345600));    // 1.234,56
+  dm->Tbl_Vragen->post();
+  dm->Tbl_B_EindTotalen->refresh();
+  const Currency saldo = dm->Tbl_B_EindTotalen->fieldByName("CALC_SALDOEIND_BPL").asCurrency();
+  const Currency eind = dm->Tbl_B_EindTotalen->fieldByName("CALC_EINDTOTAAL_BPL").asCurrency();
+  ASSERT_NE((saldo - eind).raw() % 10000, 0) << "the withheld taxes carry cents";
+
+  auto eind2 = MaakEindsaldo2(*dm, nullptr);
+  eind2->show();
+  EXPECT_EQ(eind2->bedragTekst(0, 1, 1), AfgerondeEurosTekst(saldo - eind));
+  EXPECT_EQ(eind2->bedragTekst(0, 1, 1), "8.331");  // 8.000,52 + 330
+  EXPECT_EQ(eind2->bedragTekst(0, 7, 1), "19");
+  EXPECT_EQ(eind2->bedragTekst(0, 7, 2), "1.235");
+
+  struct Geval {
+    qint64 raw;
+    const char* tekst;
+  } gevallen[] = {{185200, "19"}, {184900, "18"}, {12345600, "1.235"}, {5000, "1"}, {4999, "0"},
+                  {-185200, "-19"}, {0, "0"}, {10000000000, "1.000.000"}};
+  for (const Geval& g : gevallen) EXPECT_EQ(AfgerondeEurosTekst(Currency::fromRaw(g.raw)), g.tekst) << g.raw;
 }
 
 TEST_F(SaldoSchermen, PartnerPanelsPerScreenAndClosingKeys) {

@@ -8,8 +8,8 @@
 
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
-#include "mainprogram/shell/hoofddiensten.h"
-#include "mainprogram/shell/hoofdvenster.h"
+#include "mainprogram/shell/hoofdvenster/hoofddiensten.h"
+#include "mainprogram/shell/hoofdvenster/hoofdvenster.h"
 #include "tests/shell/kijkomgeving.h"
 #include "platform/db/session.h"
 

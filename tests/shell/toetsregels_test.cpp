@@ -6,9 +6,9 @@
 #include <QHash>
 #include <ostream>
 
-#include "mainprogram/shell/toetsregels.h"
-#include "mainprogram/shell/veldhandlers.h"
-#include "mainprogram/shell/vertrekcontroles.h"
+#include "mainprogram/shell/hoofdvenster/toetsregels.h"
+#include "mainprogram/shell/hoofdvenster/veldhandlers.h"
+#include "mainprogram/shell/hoofdvenster/vertrekcontroles.h"
 
 using namespace zelvo::shell;
 

@@ -14,7 +14,11 @@
 
 #include "mainprogram/shell/common/dbedit.h"
 #include "mainprogram/shell/common/dbgrid.h"
-#include "mainprogram/shell/uivhoofdform.h"
+#include "mainprogram/engine/base/constants.h"
+#include "mainprogram/engine/settings/regsettings.h"
+#include "mainprogram/shell/schermen/uivhoofdform.h"
+
+#include <QScreen>
 #include "tests/engine/datamodule/dm_fixture.h"
 
 namespace zelvo::test {
@@ -132,6 +136,21 @@ TEST_F(UivScherm, LinesTypedOnTheScreenReachTheTotalsAndTheOverview) {
   EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
 }
 
+TEST_F(UivScherm, TheScreenWithItsFrameStaysInsideTheAvailableArea) {
+  const int id = klant(QStringLiteral("N"));
+  WriteRegInteger(RegKeyGebruiker + "WindowInfo", "Width", 5000);
+  WriteRegInteger(RegKeyGebruiker + "WindowInfo", "Height", 4000);
+  QRect buiten, werk;
+  opHetScherm([&](TUivHoofdForm& f) {
+    buiten = f.frameGeometry();
+    werk = f.screen()->availableGeometry();
+  });
+  shell::ToonUivScherm(nullptr, id, 1, nullptr, QPoint(10, 20));
+  EXPECT_TRUE(werk.contains(buiten)) << buiten.x() << "," << buiten.y() << " " << buiten.width() << "x"
+                                     << buiten.height();
+  EXPECT_EQ(buiten.size(), werk.size());
+}
+
 TEST_F(UivScherm, GetUivFromALoadedLibraryGivesThePersonAfterTheSwitch) {
   const int id = klant(QStringLiteral("N"));
   exec(QStringLiteral("INSERT INTO Uiv (ID, CAT, BEDRAG, AANGEVER) VALUES (%1, '2', 70000, '2')").arg(id));
@@ -142,6 +161,9 @@ TEST_F(UivScherm, GetUivFromALoadedLibraryGivesThePersonAfterTheSwitch) {
   auto roep = reinterpret_cast<Aanroep>(dlsym(lib, "RoepGetUivAan"));
   ASSERT_NE(roep, nullptr);
 
+  // The main window's last size, which the screen takes, leaves room at the caller's left.
+  WriteRegInteger(RegKeyGebruiker + "WindowInfo", "Width", 600);
+  WriteRegInteger(RegKeyGebruiker + "WindowInfo", "Height", 400);
   QStringList gezien;
   opHetScherm([&](TUivHoofdForm& f) {
     gezien << QString::number(f.DataModule().Persoon) << QString::number(f.DataModule().Tbl_Uiv->recordCount())
@@ -154,6 +176,26 @@ TEST_F(UivScherm, GetUivFromALoadedLibraryGivesThePersonAfterTheSwitch) {
   EXPECT_EQ(resultaat, 1);
   EXPECT_EQ(gezien, (QStringList{"2", "1", "0", "10", "1", "0"}));
   EXPECT_EQ(valueOf("P_Totalen", "UIV", id).toLongLong(), 70000);
+
+  // A person other than 1 or 2, or a client that does not exist: nothing is
+  // shown and both the answer and the result say 0.
+  for (const auto& [persoon, klantId] : {std::pair{7, id}, std::pair{0, id}, std::pair{1, id + 1000}}) {
+    SCOPED_TRACE(persoon);
+    bool getoond = false;
+    QTimer sluiter;
+    sluiter.setInterval(20);
+    QObject::connect(&sluiter, &QTimer::timeout, [&getoond] {
+      if (auto* f = qobject_cast<TUivHoofdForm*>(QApplication::activeModalWidget())) {
+        getoond = true;
+        f->Act_Afsluiten->trigger();
+      }
+    });
+    sluiter.start();
+    resultaat = -5;
+    EXPECT_EQ(roep(persoon, klantId, &resultaat), 0);
+    EXPECT_EQ(resultaat, 0);
+    EXPECT_FALSE(getoond);
+  }
 
   // Without an open database nothing is shown.
   dm.reset();

@@ -8,7 +8,7 @@
 
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
-#include "mainprogram/shell/uivhoofdform.h"
+#include "mainprogram/shell/schermen/uivhoofdform.h"
 #include "platform/db/aliasstore.h"
 #include "platform/db/session.h"
 #include "platform/ui/guardedapplication.h"

@@ -11,8 +11,9 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "mainprogram/shell/hoofddiensten.h"
-#include "mainprogram/shell/hoofdvenster.h"
+#include "mainprogram/shell/hoofdvenster/hoofddiensten.h"
+#include "mainprogram/shell/start/standaarddiensten.h"
+#include "mainprogram/shell/hoofdvenster/hoofdvenster.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The chains' library call reaches the loader with the chain's person and
 // client, the window's part of the call and the calculation record.
-#include "mainprogram/shell/verzendaanroep.h"
+#include "mainprogram/shell/modules/verzendaanroep.h"
 
 #include <gtest/gtest.h>
 

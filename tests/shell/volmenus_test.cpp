@@ -3,11 +3,11 @@
 // cleared, the "+" per person, and the keys.
 #include <QTest>
 
-#include "mainprogram/shell/aftrekmenu.h"
+#include "mainprogram/shell/volmenus/aftrekmenu.h"
 #include "mainprogram/shell/common/colours.h"
 #include "mainprogram/shell/common/dbedit.h"
 #include "mainprogram/shell/common/ebedit.h"
-#include "mainprogram/shell/diversenmenu.h"
+#include "mainprogram/shell/volmenus/diversenmenu.h"
 #include "tests/shell/overzicht_fixture.h"
 
 namespace zelvo::shell::overzichttest {

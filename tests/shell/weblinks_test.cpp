@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "mainprogram/engine/settings/regsettings.h"
-#include "mainprogram/shell/weblinks.h"
+#include "mainprogram/shell/hoofdvenster/weblinks.h"
 #include "platform/os/desktopshell.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registrystore.h"

@@ -4,6 +4,7 @@
 #include "platform/db/enginesettings.h"
 #include "tests/tools/tools_fixture.h"
 #include "tools/aliassetup.h"
+#include "tools/toolwindow.h"
 
 namespace zelvo::test {
 namespace {
@@ -52,6 +53,16 @@ TEST_F(AliasSetup, WithoutARecordedFolderItSaysSoAndChangesNothing) {
   EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Kan de Zelvo IB 2011 Database directory niet vinden in het register.")});
   EXPECT_EQ(db::Session::instance().aliasPath(AliasHuidigJaar), old);
   EXPECT_TRUE(EngineSettings::value(QString::fromLatin1(EngineSettings::SharedMemSize)).isEmpty());
+}
+
+TEST_F(AliasSetup, TheMinimisedWindowEndsAfterTheMissingFolderMessageToo) {
+  removeMachineValue(QStringLiteral("Database"));
+  tools::ToolWindow window(QStringLiteral("Zelvo Alias"), {QStringLiteral("Zelvo IB 2011")});
+  bool ran = false;
+  // Returns only when the tool's event loop ends.
+  EXPECT_EQ(tools::RunToolWindow(window, true, [&] { ran = !tools::RunAliasSetup(); }), 0);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Kan de Zelvo IB 2011 Database directory niet vinden in het register.")});
 }
 
 TEST_F(AliasSetup, TheProgramMakesTheAliasAndRecordsTheSettingsAndEnds) {

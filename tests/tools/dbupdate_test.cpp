@@ -7,6 +7,7 @@
 #include "platform/core/appservices.h"
 #include "platform/db/schema.h"
 #include "platform/db/statement.h"
+#include "platform/db/tableinfo.h"
 #include "tests/tools/tools_fixture.h"
 
 namespace zelvo::test {
@@ -45,7 +46,9 @@ TEST_F(DbUpdate, AnOldDatabaseGetsTheListedColumnsInOrderThenTheRestAndASecondRu
     ASSERT_GE(r.columnsAdded.size(), listed.size() + 1);
     EXPECT_EQ(r.columnsAdded.mid(0, listed.size()), listed);
     EXPECT_TRUE(r.columnsAdded.last().startsWith(QLatin1String("Statuscodes."))) << r.columnsAdded.last().toStdString();
-    EXPECT_EQ(r.tablesCreated, QStringList{QStringLiteral("Biljet")});
+    EXPECT_EQ(r.tablesCreated, (QStringList{"Biljet", "Reiskosten"}));
+    EXPECT_EQ(r.indexesCreated, (QStringList{"Inspecties.Index_Code", "Inspecties.Index_Woonplaats"}));
+    EXPECT_NE(db.tableInfo(QStringLiteral("Inspecties")).index(QStringLiteral("Index_Woonplaats")), nullptr);
     for (const db::TableDef& t : tables::tableDefinitions())
       for (const db::FieldDef& f : db.missingColumns(t))
         EXPECT_EQ(f.type, db::FieldType::AutoInc) << t.name.toStdString() << "." << f.name.toStdString();
@@ -89,6 +92,30 @@ TEST_F(DbUpdate, TheProgramRefusesTheOldDatabaseAndOpensItOnceUpdated) {
   EXPECT_FALSE(Application::terminateRequested());
   EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
   Application::resetTerminate();
+}
+
+// The program's own open only checks every page after a crash; the tool
+// checks every page before it changes anything.
+TEST_F(DbUpdate, ADamagedPageIsFoundAndNothingIsChanged) {
+  makeOldDatabase(400);
+  makeAlias();
+  QFile file(databaseFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  QByteArray bytes = file.readAll();
+  // The last page holds rows of the clients or children, not a root.
+  for (qsizetype i = bytes.size() - 4096 + 8; i < bytes.size() - 4096 + 600; ++i) bytes[i] = char(0x5A);
+  file.seek(0);
+  file.write(bytes);
+  file.close();
+  EXPECT_FALSE(RunDatabaseUpdate());
+  ASSERT_EQ(dialogs.shown().size(), 1);
+  EXPECT_EQ(dialogs.shown()[0].kind, ui::DialogKind::Error);
+  EXPECT_TRUE(dialogs.texts().value(0).startsWith(
+      tools::MeldingDatabaseBeschadigd(QDir::toNativeSeparators(databaseFile()), QString()).trimmed()))
+      << dialogs.texts().value(0).toStdString();
+  QFile after(databaseFile());
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), bytes);
 }
 
 TEST_F(DbUpdate, FailedChecksShowTheirMessageAndNeverCreateOrChangeAFile) {

@@ -58,12 +58,14 @@ public:
 
   QString databaseFile() const { return db::Database::fileInFolder(folder); }
 
-  // The definitions without the update's columns, the lookup table Biljet and
-  // Statuscodes' last field; `clients` clients with a child each.
+  // The definitions without the update's columns, the lookup table Biljet,
+  // the travel-costs table of a module, Statuscodes' last field and the
+  // indexes of Inspecties; `clients` clients with a child each.
   void makeOldDatabase(int clients = 3) {
     QList<db::TableDef> defs;
     for (db::TableDef t : tables::tableDefinitions()) {
-      if (t.name == QLatin1String("Biljet")) continue;
+      if (t.name == QLatin1String("Biljet") || t.name == QLatin1String("Reiskosten")) continue;
+      if (t.name == QLatin1String("Inspecties")) t.indexes.clear();
       for (const tools::UpdateColumn& c : tools::UpdateColumns())
         if (c.table.compare(t.name, Qt::CaseInsensitive) == 0)
           for (int i = 0; i < t.fields.size(); ++i)

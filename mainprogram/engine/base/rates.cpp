@@ -5,6 +5,9 @@
 #include "mainprogram/engine/base/rational.h"
 #include "platform/os/desktopshell.h"
 #include "platform/os/folders.h"
+#include "platform/ui/dialogs.h"
+
+#include <QFileInfo>
 
 namespace zelvo {
 
@@ -120,10 +123,22 @@ int LeeftijdPerPeildatum(DateTime geboorteDatum) {
   return LeeftijdVoorPeildatum(PeildatumDag, geboorteDatum);
 }
 
-void OpenHelpFile() {
-  // Whether a viewer exists or the file is there is the desktop's concern;
-  // the program goes on either way.
-  os::shellOpen(os::programFolder() + QStringLiteral("/Zelvo.chm"));
+QString MeldingGeenHelpbestand(const QString& pad) {
+  return QStringLiteral("Het helpbestand is niet gevonden: ") + pad;
+}
+
+void OpenHelpFile() { OpenHelpFile(os::programFolder()); }
+
+void OpenHelpFile(const QString& programmaMap) {
+  // The messages send the user to "F1 - Help": without the file, F1 says so
+  // instead of doing nothing. Whether a viewer exists is the desktop's
+  // concern; the program goes on either way.
+  const QString pad = programmaMap + QStringLiteral("/Zelvo.chm");
+  if (!QFileInfo::exists(pad)) {
+    ui::dialogs().warning(MeldingGeenHelpbestand(pad));
+    return;
+  }
+  os::shellOpen(pad);
 }
 
 }  // namespace zelvo

@@ -82,7 +82,11 @@ KortingResultaat BerekenPercentageKorting(TArbKorting k);
 KortingResultaat BerekenDoorwerkbonus(THeffing h, Currency arbeidsinkomen);
 // Age on 01-01-2011 (a birthday on that day does not count yet); -1 without a birth date.
 int LeeftijdPerPeildatum(DateTime geboorteDatum);
-// Hands the help file next to the program to the desktop's default viewer.
+// Hands the help file "Zelvo.chm" next to the program (or in the folder
+// given) to the desktop's default viewer; when it is not there, says so in one
+// line with the path looked for.
 void OpenHelpFile();
+void OpenHelpFile(const QString& programmaMap);
+QString MeldingGeenHelpbestand(const QString& pad);
 
 }  // namespace zelvo

@@ -41,11 +41,11 @@ HoofdBerekeningDriver::HoofdBerekeningDriver(TDataModule1& dataModule)
     : m_dm(dataModule), m_core(&dataModule.Alles()) {
   for (const InvoerVeld& row : invoerVelden()) {
     m_rowComponent.push_back(m_dm.FindComponent(QLatin1String(row.component)));
-    m_rowField.push_back(-1);
+    m_rowField.push_back(FieldCache{});
     m_rowInSnapshot.push_back(isWrittenBack(row.component) ? 0 : 1);
   }
   for (const InvoerTabel& t : invoerTabellen()) m_tableComponent.push_back(m_dm.FindComponent(QLatin1String(t.component)));
-  m_calcField.assign(calcVelden().size(), -1);
+  m_calcField.assign(calcVelden().size(), FieldCache{});
 }
 
 void HoofdBerekeningDriver::reset() {
@@ -69,14 +69,9 @@ int HoofdBerekeningDriver::currentClientId() const {
 
 void HoofdBerekeningDriver::FollowClient(db::DataSource& clientSource) {
   // A detail table follows the client in the order it was linked; P_Totalen
-  // and then B_Totalen go to the end of that order.
-  for (db::Table* t : {m_dm.Tbl_P_EindTotalen, m_dm.Tbl_B_EindTotalen}) {
-    if (t->masterSource() != &clientSource) continue;
-    const QString fields = t->masterFields();
-    t->setMasterSource(nullptr);
-    t->setMasterSource(&clientSource);
-    t->setMasterFields(fields);
-  }
+  // and then B_Totalen go to the end of that order (their rows stay read).
+  for (db::Table* t : {m_dm.Tbl_P_EindTotalen, m_dm.Tbl_B_EindTotalen})
+    if (t->masterSource() == &clientSource) t->followMasterLast();
 }
 
 void HoofdBerekeningDriver::Herbereken() {
@@ -148,7 +143,6 @@ void HoofdBerekeningDriver::bereken() {
     m_lastOk = false;
     m_lastFacts = facts;
 
-    clearCalculatedFields();
     CalcResult result;
     std::exception_ptr failure;
     ++m_runs;
@@ -172,6 +166,9 @@ void HoofdBerekeningDriver::bereken() {
   } catch (const Abort&) {
     throw;
   } catch (const std::exception&) {
+    // Each field is written once: the results of a sound run, zero for a
+    // failed one (the dataset then shows them empty).
+    clearCalculatedFields();
     m_lastFailure = ui::exceptionText(std::current_exception());
     pauseReading();
     ui::dialogs().error(QStringLiteral("Fout: Hoofdberekening") + QLatin1Char('\n') + m_lastFailure);
@@ -199,19 +196,13 @@ void HoofdBerekeningDriver::refreshInputs() {
   }
 }
 
-db::Field* HoofdBerekeningDriver::cachedField(db::DataSet& dataSet, int& index, const char* name) {
-  const QLatin1String wanted(name);
-  if (index >= 0 && index < dataSet.fieldCount() &&
-      dataSet.field(index).name().compare(wanted, Qt::CaseInsensitive) == 0)
-    return &dataSet.field(index);
-  index = -1;
-  for (int i = 0; i < dataSet.fieldCount(); ++i) {
-    if (dataSet.field(i).name().compare(wanted, Qt::CaseInsensitive) == 0) {
-      index = i;
-      return &dataSet.field(i);
-    }
+// Looked up by name once per build of the dataset's fields.
+db::Field* HoofdBerekeningDriver::cachedField(db::DataSet& dataSet, FieldCache& cache, const char* name) {
+  if (cache.version != dataSet.fieldsVersion()) {
+    cache.field = dataSet.findField(QLatin1String(name));
+    cache.version = dataSet.fieldsVersion();
   }
-  return nullptr;
+  return cache.field;
 }
 
 CalcInputs HoofdBerekeningDriver::gather(QVector<QVariant>& facts) {
@@ -279,13 +270,16 @@ struct Amount {
 
 // Stores the amounts in the table's current record, but only those that
 // differ from what is stored, and never while the user is editing the record.
+// A missing record or an empty field is not a stored 0: the amount is stored,
+// also when it is 0, so the screens show what the calculation set.
 void writeBack(db::Table& t, std::initializer_list<Amount> amounts, int clientId) {
   if (!t.active() || editing(&t)) return;
   if (t.isEmpty() && clientId == 0) return;  // no client: no record to make
+  const bool geenRecord = t.isEmpty();
   QList<std::pair<db::Field*, Currency>> changes;
   for (const Amount& a : amounts) {
     db::Field* f = t.findField(QLatin1String(a.field));
-    if (f && f->asCurrency() != a.value) changes.append({f, a.value});
+    if (f && (geenRecord || f->isNull() || f->asCurrency() != a.value)) changes.append({f, a.value});
   }
   if (changes.isEmpty()) return;
   try {

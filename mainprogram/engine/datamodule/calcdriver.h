@@ -85,7 +85,12 @@ private:
   void clearCalculatedFields();
   void copyResults(const CalcResult& result);
   void applyWriteBacks(const CalcResult& result, int clientId);
-  db::Field* cachedField(db::DataSet& dataSet, int& index, const char* name);
+  // A field of a dataset as found at the dataset's last build of its fields.
+  struct FieldCache {
+    quint64 version = 0;
+    db::Field* field = nullptr;
+  };
+  db::Field* cachedField(db::DataSet& dataSet, FieldCache& cache, const char* name);
   int currentClientId() const;
 
   TDataModule1& m_dm;
@@ -94,11 +99,11 @@ private:
   bool m_running = false;
   int m_runs = 0;
 
-  // The component of each input row, and the index of its field (-1 unknown).
+  // The component of each input row, and its field.
   std::vector<db::DataSet*> m_tableComponent;  // per input table
   std::vector<db::DataSet*> m_rowComponent;
-  std::vector<int> m_rowField;
-  std::vector<int> m_calcField;  // per calculated field of B_Totalen
+  std::vector<FieldCache> m_rowField;
+  std::vector<FieldCache> m_calcField;  // per calculated field of B_Totalen
   std::vector<char> m_rowInSnapshot;
 
   std::optional<int> m_lastClient;     // the client of the last run

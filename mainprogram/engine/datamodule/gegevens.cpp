@@ -7,6 +7,7 @@
 #include "mainprogram/engine/rules/recordrules.h"
 #include "mainprogram/engine/tables/components.h"
 #include "mainprogram/engine/tables/tabledefs.h"
+#include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/exceptions.h"
 #include "platform/ui/guard.h"
@@ -34,12 +35,21 @@ QList<db::FieldDef> declaredFieldDefs(const tables::ComponentDef& c) {
   return defs;
 }
 
+// A save that was committed stands; what failed after it (a re-read, an
+// after-post rule, the calculation) says so itself. Rules that showed their
+// own message end with an abort, which shows nothing more.
+void reportAfterCommit(const db::DataSet& dataSet, std::exception_ptr failure) {
+  if (db::Database* database = dataSet.database()) database->pauseRead();
+  ui::reportException(QStringLiteral("Na het opslaan (de gegevens zijn opgeslagen)"), failure);
+}
+
 }  // namespace
 
 TDataModule1* DataModule1() { return g_dataModule; }
 
 TDataModule1::TDataModule1(DataModuleHooks hooks) : FHooks(std::move(hooks)) {
   if (g_dataModule) throw std::logic_error("Er bestaat al een datamodule");
+  db::DataSet::setAfterCommitReporter(&reportAfterCommit);
   buildComponents();
   g_dataModule = this;
   try {
@@ -187,8 +197,13 @@ void TDataModule1::PostTabellen() {
       if (t == Tbl_Kinderen && t->active() && FHooks.screen) FHooks.screen->NoEmptyRecordKinderen();
       if (!editing(t)) continue;
       t->post();
-      t->flushBuffers();
-      t->refresh();
+      // Saved: showing it again is no part of the save.
+      try {
+        t->flushBuffers();
+        t->refresh();
+      } catch (...) {
+        db::DataSet::reportAfterCommit(*t, std::current_exception());
+      }
     }
   } catch (const db::DbError& e) {
     // Another user's change is not a failure of ours: the user must read that

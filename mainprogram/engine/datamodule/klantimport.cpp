@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QSet>
+#include <QStringDecoder>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,6 +28,20 @@ constexpr int GeboortedatumKolom = 2;
 constexpr int PartnerGeboortedatumKolom = 22;
 constexpr int HoofdletterKolommen[] = {10, 24};
 
+// Fields of a client record that only the program fills: the key (0 and -1
+// mean "no client", a high one pushes every later key out of range), the
+// marks of what was imported, the link to last year's record, the status and
+// the filing stamps. A file never sets them.
+bool EigenVeldVanProgramma(const QString& veld) {
+  static const QStringList velden{QStringLiteral("ID"),           QStringLiteral("AANGI_GEIMPORTEERD"),
+                                  QStringLiteral("ID_VORIG_JAAR"), QStringLiteral("Statuscode"),
+                                  QStringLiteral("Statusnaam"),   QStringLiteral("P_Statuscode"),
+                                  QStringLiteral("P_Statusnaam"), QStringLiteral("DAT_AANGIFTE"),
+                                  QStringLiteral("P_DAT_AANGIFTE"), QStringLiteral("SortDatumNaarBD"),
+                                  QStringLiteral("SortPDatumNaarBD")};
+  return velden.contains(veld, Qt::CaseInsensitive) || veld.startsWith(QLatin1String("Imported"), Qt::CaseInsensitive);
+}
+
 // Lines written between two commits. A commit per line would make a large
 // file slow on a shared folder; one for the whole file would keep other
 // workstations from writing for as long as it runs.
@@ -37,6 +52,22 @@ constexpr int RegelsPerCommit = 250;
 struct Afgebroken {
   QString tekst;
 };
+
+// A failing line and its error are shown cut (a line may hold a field of
+// megabytes); after this many failures the import asks whether to go on.
+constexpr int TekensVanRegel = 200;
+constexpr int TekensVanFout = 400;
+constexpr int MeldingenVoorVraag = 5;
+
+QString ingekort(const QString& tekst, int tekens) {
+  if (tekst.size() <= tekens) return tekst;
+  return tekst.left(tekens) + QStringLiteral("… (%1 tekens)").arg(tekst.size());
+}
+
+QString nietGeimporteerd(int regels) {
+  return regels == 1 ? QStringLiteral("Er is 1 regel niet geïmporteerd.")
+                     : QStringLiteral("Er zijn %1 regels niet geïmporteerd.").arg(regels);
+}
 
 QString geenKlanten() { return QStringLiteral("\nEr zijn geen klanten geïmporteerd."); }
 
@@ -136,6 +167,10 @@ public:
         throw KlantImportFout(
             QStringLiteral("De kolom \"%1\" van het tussenbestand is geen veld van de klantgegevens (%2).")
                 .arg(kop[k], tabel_));
+      if (EigenVeldVanProgramma(c->name) || c->autoIncrement)
+        throw KlantImportFout(QStringLiteral("De kolom \"%1\" van het tussenbestand kan niet geïmporteerd worden: "
+                                             "dat veld vult het programma zelf.")
+                                  .arg(kop[k]));
       if (gezien.contains(c->name.toLower()))
         throw KlantImportFout(
             QStringLiteral("De kolom \"%1\" staat meer dan eens in de kopregel van het tussenbestand.").arg(kop[k]));
@@ -236,6 +271,32 @@ QStringList TussenbestandVelden(const QString& regel) {
   return regel.mid(eerste + 1).split(QLatin1Char(';'));
 }
 
+QString TekstVanTussenbestand(const QByteArray& inhoud, const QString& pad) {
+  // NUL never belongs in a text file (a file in UTF-16, or no text at all);
+  // stored, it would cut the value wherever the text is handed on.
+  if (inhoud.contains('\0'))
+    throw KlantImportFout(
+        QStringLiteral("Het bestand \"%1\" kan niet geïmporteerd worden: het bevat nul-tekens en is geen tekstbestand.")
+            .arg(pad));
+  // An export tool that writes UTF-8 (with or without its byte-order mark) is
+  // read as such; read as Windows-1252, every accented letter would come in
+  // as two others.
+  const bool metBom = inhoud.startsWith("\xEF\xBB\xBF");
+  const QByteArray rest = metBom ? inhoud.mid(3) : inhoud;
+  bool alleenAscii = true;
+  for (const char c : rest)
+    if (static_cast<unsigned char>(c) >= 0x80) alleenAscii = false;
+  if (alleenAscii) return QString::fromLatin1(rest);
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  const QString gelezen = utf8.decode(rest);
+  if (!utf8.hasError()) return gelezen;
+  if (metBom)
+    throw KlantImportFout(
+        QStringLiteral("Het bestand \"%1\" kan niet geïmporteerd worden: het begint als UTF-8-tekst, maar is dat niet.")
+            .arg(pad));
+  return cp1252::decode(rest);
+}
+
 QStringList LeesTussenbestand(const QString& pad) {
   QFile bestand(pad);
   if (!bestand.open(QIODevice::ReadOnly))
@@ -245,7 +306,10 @@ QStringList LeesTussenbestand(const QString& pad) {
   if (bestand.error() != QFileDevice::NoError)
     throw KlantImportFout(
         QStringLiteral("Het bestand \"%1\" kan niet gelezen worden:\n%2").arg(pad, bestand.errorString()));
-  const QString tekst = cp1252::decode(inhoud);
+  return TussenbestandRegels(TekstVanTussenbestand(inhoud, pad));
+}
+
+QStringList TussenbestandRegels(const QString& tekst) {
   QStringList regels;
   qsizetype begin = 0;
   for (qsizetype i = 0; i < tekst.size(); ++i) {
@@ -288,6 +352,8 @@ KlantImportUitslag ImporteerKlanten(db::Database& database, const KlantImportSoo
   }
 
   KlantSchrijver schrijver(database, kolommen->insertSql());
+  int fouten = 0;
+  bool zonderMelding = false;
   try {
     for (int nr = 1; nr < regels.size(); ++nr) {
       QString fout;
@@ -299,15 +365,36 @@ KlantImportUitslag ImporteerKlanten(db::Database& database, const KlantImportSoo
         fout = e.message();
       }
       if (fout.isEmpty()) continue;
+      ++fouten;
+      if (zonderMelding) continue;
       schrijver.vastleggen();
-      const QString tekst = QStringLiteral("Regel %1 kon niet geïmporteerd worden:\n").arg(nr) + regels[nr] +
-                            QStringLiteral("\nFout: ") + fout;
+      const QString tekst = QStringLiteral("Regel %1 kon niet geïmporteerd worden:\n").arg(nr) +
+                            ingekort(regels[nr], TekensVanRegel) + QStringLiteral("\nFout: ") +
+                            ingekort(fout, TekensVanFout);
       if (!soort.doorNaFout) {
         ui::dialogs().error(tekst);
         uitslag.geimporteerd = schrijver.vastgelegd();
         return uitslag;
       }
-      ui::dialogs().information(tekst);
+      if (fouten < MeldingenVoorVraag) {
+        ui::dialogs().information(tekst);
+        continue;
+      }
+      const QString vraag =
+          tekst + QStringLiteral("\n\nEr konden al %1 regels niet geïmporteerd worden. Wilt u doorgaan? "
+                                 "Regels die niet geïmporteerd kunnen worden, worden dan zonder melding "
+                                 "overgeslagen.")
+                      .arg(fouten);
+      if (ui::dialogs().confirmation(vraag, ui::Button::Yes | ui::Button::No) == ui::Button::Yes) {
+        zonderMelding = true;
+        continue;
+      }
+      uitslag.geimporteerd = schrijver.vastgelegd();
+      const int overgeslagen = fouten + int(regels.size()) - 1 - nr;
+      ui::dialogs().information(QStringLiteral("Het importeren is gestopt.\nEr zijn %1 klanten geïmporteerd.\n")
+                                    .arg(uitslag.geimporteerd) +
+                                nietGeimporteerd(overgeslagen));
+      return uitslag;
     }
     schrijver.vastleggen();
   } catch (const Afgebroken& a) {
@@ -318,7 +405,9 @@ KlantImportUitslag ImporteerKlanten(db::Database& database, const KlantImportSoo
   }
   uitslag.geimporteerd = schrijver.vastgelegd();
   uitslag.voltooid = true;
-  ui::dialogs().information(QStringLiteral("Er zijn %1 klanten geïmporteerd.").arg(uitslag.geimporteerd));
+  QString slot = QStringLiteral("Er zijn %1 klanten geïmporteerd.").arg(uitslag.geimporteerd);
+  if (fouten > 0) slot += QLatin1Char('\n') + nietGeimporteerd(fouten);
+  ui::dialogs().information(slot);
   return uitslag;
 }
 

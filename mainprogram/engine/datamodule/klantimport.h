@@ -1,17 +1,21 @@
 #pragma once
 // Taking new clients over from the intermediate files that the export tools of
-// other client administrations write: 8-bit (Windows-1252) text, one client per
+// other client administrations write: 8-bit (Windows-1252, or UTF-8) text, one client per
 // line, fields separated by ";", the text before a line's first ";" ignored.
 // The first line names the columns, which must be fields of the client table;
 // every further line becomes one new client record.
 //
 // The header is checked as a whole before anything is written: a column that
-// is no field of the client table, or too few columns, ends the import with a
+// is no field of the client table or one only the program fills (the key,
+// the import marks, the link to last year, status and filing stamps), or too
+// few columns, ends the import with a
 // message that names it. Column names are used only in the spelling the
 // database has for them; every value is bound. A line is written whole or not
-// at all (one insert); a line that fails is reported with its number, and the
-// import goes on (Elsevier) or ends there (Kluwer, Unit4), the lines before it
-// staying imported.
+// at all (one insert); a line that fails is reported with its number (line
+// and error cut to a readable length), and the import goes on (Elsevier) or
+// ends there (Kluwer, Unit4), the lines before it staying imported. After a
+// few failing lines Elsevier asks whether to go on (then silently past the
+// failing ones) or stop; the last message counts the lines left out.
 //
 // The date routine of these files (`DatumNaarCijfers`) lives in
 // mainprogram/engine/base/datumcijfers.h, where the main window's date fields
@@ -55,10 +59,17 @@ bool BevestigKlantImport(const KlantImportSoort& soort);
 // without any ";" has no fields.
 QStringList TussenbestandVelden(const QString& regel);
 
-// The lines of an intermediate file, decoded from Windows-1252; CR LF, LF and
-// CR each end a line, and a last line end adds no empty line. Throws
+// The text of an intermediate file: UTF-8 when it has UTF-8's byte-order mark
+// or is valid UTF-8 with a character beyond ASCII, else Windows-1252. Throws
+// KlantImportFout for a file with NUL bytes, or with the mark but no UTF-8.
+QString TekstVanTussenbestand(const QByteArray& inhoud, const QString& pad);
+
+// The lines of an intermediate file, decoded by TekstVanTussenbestand; CR LF,
+// LF and CR each end a line, and a last line end adds no empty line. Throws
 // KlantImportFout when the file cannot be opened or read.
 QStringList LeesTussenbestand(const QString& pad);
+// The same for a text already decoded.
+QStringList TussenbestandRegels(const QString& tekst);
 
 // A date of these files: the text as digits (`DatumNaarCijfers`), day = digits
 // 1 and 2, month = 3 and 4, year = 5 to 8. Throws KlantImportFout naming the

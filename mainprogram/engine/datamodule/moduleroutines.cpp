@@ -2,6 +2,7 @@
 
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
+#include "platform/db/session.h"
 #include "platform/db/table.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -50,7 +51,13 @@ std::unique_ptr<db::Query> OpenCurrentYearQuery(const QString& sql, const QVaria
 }
 
 std::unique_ptr<db::Query> OpenPreviousYearQuery(const QString& sql, const QVariantList& values) {
+  db::Session::instance().setReadOnly(AliasVorigJaar, true);
   return OpenQuery(sql, AliasVorigJaar, values);
+}
+
+db::Database& PreviousYearDatabase() {
+  db::Session::instance().setReadOnly(AliasVorigJaar, true);
+  return db::Session::instance().database(AliasVorigJaar);
 }
 
 }  // namespace zelvo

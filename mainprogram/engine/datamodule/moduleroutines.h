@@ -30,6 +30,9 @@ void FillTotalsRecord(db::Table& table, int clientId);
 // parameters' first appearance in the text.
 std::unique_ptr<db::Query> OpenQuery(const QString& sql, const QString& alias, const QVariantList& values = {});
 std::unique_ptr<db::Query> OpenCurrentYearQuery(const QString& sql, const QVariantList& values = {});
+// Last year's database (alias ZELVO10) is only read: opened read-only, so a
+// database the user may only read can still be taken over.
 std::unique_ptr<db::Query> OpenPreviousYearQuery(const QString& sql, const QVariantList& values = {});
+db::Database& PreviousYearDatabase();
 
 }  // namespace zelvo

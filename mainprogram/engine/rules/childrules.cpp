@@ -5,6 +5,9 @@
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/base/datefuncs.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
+#include "platform/db/database.h"
+#include "platform/db/schema.h"
+#include "platform/db/session.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/exceptions.h"
 #include "platform/ui/guard.h"
@@ -87,19 +90,30 @@ void UpdateChildTotals(TDataModule1& dm) {
   if (screen) screen->SetChildProgress(0, 8);
   try {
     const QVariant id = dm.Tbl_BelPlichtige->fieldByName(QStringLiteral("ID")).value();
-    db::Query& q = *dm.QueryUpdate;
-    int stap = 0;
-    for (const char* naam : SomVelden) {
-      const QString name = QLatin1String(naam);
-      q.close();
-      q.setSql(QStringList{QStringLiteral("UPDATE \"TotArbeid.db\" SET ") + name + QStringLiteral(" = "),
-                           QStringLiteral("(SELECT SUM (") + name + QStringLiteral(") FROM \"Kinderen.db\" "),
-                           QStringLiteral(" WHERE ID =:IDD ) WHERE ID = :IDD1 ")});
-      q.param(QStringLiteral("IDD")).setValue(id);
-      q.param(QStringLiteral("IDD1")).setValue(id);
-      q.execSql();
-      if (screen) screen->SetChildProgress(++stap, 8);
+    // The sums in one statement, kept prepared by the database (a client's
+    // children are posted one after another, and an import posts thousands).
+    db::Database& database = db::Session::instance().database(AliasHuidigJaar);
+    static QString sql;
+    static QString sqlFor;
+    const QString totArbeid = database.resolveTable(QStringLiteral("TotArbeid.db"));
+    const QString kinderen = database.resolveTable(QStringLiteral("Kinderen.db"));
+    if (sql.isEmpty() || sqlFor != totArbeid + QLatin1Char('/') + kinderen) {
+      QStringList sommen;
+      for (const char* naam : SomVelden) {
+        const QString veld = db::quoteIdentifier(QLatin1String(naam));
+        sommen << QStringLiteral("%1 = (SELECT SUM (%1) FROM %2 WHERE ID = ?1)").arg(veld, db::quoteIdentifier(kinderen));
+      }
+      sql = QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?1")
+                .arg(db::quoteIdentifier(totArbeid), sommen.join(QLatin1String(", ")));
+      sqlFor = totArbeid + QLatin1Char('/') + kinderen;
     }
+    db::Statement& q = database.cached(sql);
+    q.bindValue(0, id);
+    q.exec();
+    q.finish();
+    if (database.inTransaction()) database.noteWrite();
+    for (int stap = 1; stap <= 8; ++stap)
+      if (screen) screen->SetChildProgress(stap, 8);
     db::Table& totalen = *dm.Tbl_B_TotArbeid;
     if (!totalen.active()) totalen.open();
     totalen.refresh();

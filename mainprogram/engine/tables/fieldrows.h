@@ -90,5 +90,7 @@ db::TableDef pTotalenTable();
 // The tables and columns that the return-form printing reads, added where the
 // definitions above lack them.
 void addReturnFormColumns(QList<db::TableDef>& all);
+// The tables that only module libraries fill (after the program's own).
+void addModuleTables(QList<db::TableDef>& all);
 
 }  // namespace zelvo::tables::detail

@@ -82,6 +82,7 @@ QList<db::TableDef> buildAll() {
       pTotUivTable(),
   };
   addReturnFormColumns(all);
+  addModuleTables(all);
   return all;
 }
 

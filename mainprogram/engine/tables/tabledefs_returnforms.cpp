@@ -318,6 +318,8 @@ const std::vector<Aanvulling>& aanvullingen() {
       }},
       {"TotPu", false, {{.name = "PU_CAT1_SALDO", .type = M}}, "P_TotPu"},
       {"B3Vragen", false, {{.name = "HEFFINGSVRIJVERMOGEN", .type = S, .size = 20}}},
+      // Last year's periods of the deductions move on a year when taken over.
+      {"Woningaftr", false, {{.name = "VAN", .type = D}, {.name = "TOT", .type = D}}},
   };
   return list;
 }

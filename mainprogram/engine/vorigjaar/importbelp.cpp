@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "mainprogram/engine/base/constants.h"
+#include "mainprogram/engine/datamodule/calcdriver.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
 #include "mainprogram/engine/datamodule/moduleroutines.h"
 #include "mainprogram/engine/vorigjaar/vorigjaarkopie.h"
@@ -99,7 +100,7 @@ void ImportBelastingplichtigen::ImporteerConsulent() {
   std::unique_ptr<db::Query> consulent = haal(true, QStringLiteral("SELECT * FROM \"CONSULENT.DB\""), FoutConsulent);
   std::unique_ptr<db::Query> consulenten;
   try {
-    if (db::Session::instance().database(AliasVorigJaar).hasTable(QStringLiteral("consulenten.db")))
+    if (PreviousYearDatabase().hasTable(QStringLiteral("consulenten.db")))
       consulenten = haal(true, QStringLiteral("SELECT * FROM \"CONSULENTEN.DB\""), FoutConsulent);
   } catch (const db::DbError& e) {
     throw Fout(FoutConsulent + CRLF + e.message());
@@ -238,6 +239,9 @@ int ImportBelastingplichtigen::ImporteerKlanten() {
   int aantal = 0;
   try {
     ImportBezigZolang bezig;
+    // Nobody looks at the clients while they come in: the calculation waits
+    // until the run is over and then computes the client shown.
+    HoofdBerekeningDriver::Suspension rekenNiet(m_dm.Berekening());
     db::Table& klant = *m_dm.Tbl_BelPlichtige;
     if (!klant.active()) klant.open();
     for (vorig->first(); !vorig->eof(); vorig->next()) {
@@ -250,6 +254,7 @@ int ImportBelastingplichtigen::ImporteerKlanten() {
       ++aantal;
     }
     tx.commit();
+    rekenNiet.release();
   } catch (...) {
     // The transaction rolls back as the exception leaves: no client stays.
     log(QStringLiteral("Er zijn geen klanten geïmporteerd."));
@@ -257,6 +262,7 @@ int ImportBelastingplichtigen::ImporteerKlanten() {
   }
   log(QString::number(aantal) + QStringLiteral(" klanten geïmporteerd."));
   m_dm.Tbl_BelPlichtige->first();
+  m_dm.Berekening().Herbereken();
   return aantal;
 }
 

@@ -23,6 +23,7 @@ struct Veld {
   int pagina = 1;
   QString pdfNaam, logischeNaam, vrijeTekst;
   int index = 0;
+  QString kop;  // the heading of the section the field opens
 };
 
 struct Bestand {
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QMap<QString, Bestand> bestanden;
+  QMap<QString, QString> kop;  // per file: the heading waiting for its first field
   QStringList volgorde;
   int regel = 0;
   for (const QByteArray& raw : lijst.readAll().split('\n')) {
@@ -86,8 +88,10 @@ int main(int argc, char** argv) {
       b.titel = c[4];
       bestanden.insert(b.naam, b);
       volgorde << b.naam;
+    } else if (c.value(0) == QLatin1String("Kop") && c.size() == 3 && bestanden.contains(c[1])) {
+      kop[c[1]] = c[2];  // above the file's next field
     } else if (c.value(0) == QLatin1String("Veld") && c.size() == 7 && bestanden.contains(c[1])) {
-      bestanden[c[1]].velden.append({c[2].toInt(), c[3], c[4], c[6], c[5].toInt()});
+      bestanden[c[1]].velden.append({c[2].toInt(), c[3], c[4], c[6], c[5].toInt(), kop.take(c[1])});
     } else {
       std::fprintf(stderr, "%s:%d: onbekende regel\n", qPrintable(args[1]), regel);
       return 1;
@@ -104,7 +108,7 @@ int main(int argc, char** argv) {
         return 1;
       }
       QList<PdfVeldOpmaak> opmaak;
-      for (const Veld& v : b.velden) opmaak.append({v.pagina, v.pdfNaam, v.vrijeTekst});
+      for (const Veld& v : b.velden) opmaak.append({v.pagina, v.pdfNaam, v.vrijeTekst, v.kop});
       MaakFormulierPdf(uit.filePath(QFileInfo(b.naam).completeBaseName() + QStringLiteral(".pdf")), b.titel,
                        b.paginas, opmaak);
     }

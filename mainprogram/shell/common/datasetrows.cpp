@@ -58,7 +58,6 @@ void DataSetRows::reset(db::DataSet* dataSet) {
     rowCount_ = qMax(count, 1);
     currentRow_ = qBound(0, dataSet_->recNo() - 1, rowCount_ - 1);
   }
-  formatter_ = std::make_unique<Formatter>(*dataSet_);
 }
 
 const QVector<QVariant>* DataSetRows::storedRow(int row) {
@@ -80,7 +79,10 @@ QString DataSetRows::text(int row, const QString& fieldName, bool forEdit) {
     return forEdit ? f->editText() : f->displayText();
   }
   const QVector<QVariant>* stored = storedRow(row);
-  if (!stored || !formatter_) return {};
+  if (!stored) return {};
+  // Made at the first text asked for: the rows are often read anew without
+  // showing a single cell (a hidden grid, a range compared with the last).
+  if (!formatter_) formatter_ = std::make_unique<Formatter>(*dataSet_);
   return formatter_->text(*stored, fieldName, forEdit);
 }
 

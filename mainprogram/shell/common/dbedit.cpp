@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
+#include <algorithm>
 
 #include "mainprogram/shell/common/inputexception.h"
 #include "platform/db/dataset.h"
@@ -11,12 +12,26 @@
 
 namespace zelvo::shell {
 
-// Refuses a text longer than the limit instead of cutting it, as a maximum
-// length would on a paste.
+QString EenRegel(const QString& tekst) {
+  if (!tekst.contains(QLatin1Char('\n')) && !tekst.contains(QLatin1Char('\r')) && !tekst.contains(QChar(0x2028)) &&
+      !tekst.contains(QChar(0x2029)))
+    return tekst;
+  QString uit = tekst;
+  uit.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  for (QChar c : {QChar(u'\r'), QChar(u'\n'), QChar(0x2028), QChar(0x2029)}) uit.replace(c, QLatin1Char(' '));
+  return uit;
+}
+
+// A line break (pasted or set) becomes the blank the edit shows for it, so
+// the field stores what the screen shows. Then a text longer than the limit
+// is refused instead of cut, as a maximum length would on a paste.
 class TDBEdit::LengthLimit : public QValidator {
 public:
   explicit LengthLimit(QObject* parent) : QValidator(parent) {}
-  State validate(QString& input, int&) const override {
+  State validate(QString& input, int& pos) const override {
+    const QString regel = EenRegel(input);
+    if (regel.size() != input.size()) pos = std::min<int>(pos, int(regel.size()));
+    input = regel;
     return limit > 0 && input.size() > limit ? Invalid : Acceptable;
   }
   int limit = 0;
@@ -32,7 +47,7 @@ TDBEdit::~TDBEdit() = default;
 
 void TDBEdit::showField() {
   // Until it is bound the edit keeps its own text, as a plain edit.
-  if (!link_.bound()) return;
+  if (!link_.bound() || deferWhileHidden(*this)) return;
   const db::Field* f = field();
   int limit = maxTekens_;
   if (limit <= 0 && f && f->type() == db::FieldType::String && f->size() > 0) limit = f->size();
@@ -71,7 +86,7 @@ void TDBEdit::textWasEdited(const QString& text) {
   link_.setModified(true);
 }
 
-void TDBEdit::updateRecord() { link_.storeTypedText(text()); }
+void TDBEdit::updateRecord() { link_.storeTypedText(EenRegel(text())); }
 
 void TDBEdit::clearField() {
   link_.clearFieldValue();
@@ -89,6 +104,11 @@ void TDBEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void TDBEdit::showEvent(QShowEvent* event) {
+  QLineEdit::showEvent(event);
+  catchUp();
 }
 
 void TDBEdit::focusInEvent(QFocusEvent* event) {

@@ -22,6 +22,10 @@ class Field;
 
 namespace zelvo::shell {
 
+// The text on one line: every line break (CR LF, CR, LF, the Unicode line and
+// paragraph separators) becomes one blank.
+QString EenRegel(const QString& tekst);
+
 class TDBEdit : public QLineEdit, public FieldControl {
   Q_OBJECT
 public:
@@ -41,6 +45,7 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 

@@ -18,7 +18,7 @@ TDBMemo::TDBMemo(QWidget* parent) : QPlainTextEdit(parent) {
 TDBMemo::~TDBMemo() = default;
 
 void TDBMemo::showField() {
-  if (!link_.bound()) return;
+  if (!link_.bound() || deferWhileHidden(*this)) return;
   const db::Field* f = field();
   // An unchanged text is left alone: setting it again lays the whole
   // document out anew, on every move to another client.
@@ -29,6 +29,11 @@ void TDBMemo::showField() {
     loading_ = false;
   }
   setReadOnly(!link_.canModify());
+}
+
+void TDBMemo::showEvent(QShowEvent* event) {
+  QPlainTextEdit::showEvent(event);
+  catchUp();
 }
 
 void TDBMemo::editingChanged() {

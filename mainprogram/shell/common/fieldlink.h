@@ -4,6 +4,7 @@
 // dataset starts or stops editing, and asks it for pending input before the
 // dataset posts or leaves the record.
 #include <QString>
+#include <QWidget>
 
 #include "platform/db/datasource.h"
 
@@ -84,6 +85,9 @@ public:
   const QString& dataField() const { return link_.fieldName(); }
   db::DataSet* dataSet() const { return link_.dataSet(); }
   db::Field* field() const { return link_.field(); }
+  // Shows the field only while the control is visible: what changes while it
+  // is hidden (a page that is not shown) is caught up when it shows.
+  void setOnlyWhileVisible(bool on) { onlyWhileVisible_ = on; }
 
 protected:
   FieldControl() : link_(*this) {}
@@ -91,7 +95,24 @@ protected:
   FieldControl(const FieldControl&) = delete;
   FieldControl& operator=(const FieldControl&) = delete;
 
+  // For showField: whether the control is hidden and catches up later.
+  bool deferWhileHidden(const QWidget& self) {
+    if (!onlyWhileVisible_ || self.isVisible()) return false;
+    behind_ = true;
+    return true;
+  }
+  // For showEvent: shows what changed while hidden.
+  void catchUp() {
+    if (!behind_) return;
+    behind_ = false;
+    showField();
+  }
+
   FieldLink link_;
+
+private:
+  bool onlyWhileVisible_ = false;
+  bool behind_ = false;
 };
 
 // Writes a typed text to a field. A text that does not convert to the field's

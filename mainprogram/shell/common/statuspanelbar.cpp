@@ -1,5 +1,6 @@
 #include "mainprogram/shell/common/statuspanelbar.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -22,9 +23,13 @@ QString StatusPanelBar::panelText(int index) const {
 }
 
 void StatusPanelBar::setPanelText(int index, const QString& text) {
-  if (!valid(index)) return;
+  if (!valid(index) || panels_[static_cast<std::size_t>(index)].text == text) return;
   panels_[static_cast<std::size_t>(index)].text = text;
-  update();
+  updatePanel(index);
+}
+
+void StatusPanelBar::updatePanel(int index) {
+  if (valid(index)) update(panelRect(index));
 }
 
 int StatusPanelBar::panelWidth(int index) const {
@@ -60,11 +65,11 @@ QSize StatusPanelBar::sizeHint() const {
   return QSize(400, fontMetrics().height() + 8);
 }
 
-void StatusPanelBar::paintEvent(QPaintEvent*) {
+void StatusPanelBar::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   for (int i = 0; i < panelCount(); ++i) {
     const QRect r = panelRect(i);
-    if (r.width() <= 0) continue;
+    if (r.width() <= 0 || !event->rect().intersects(r)) continue;
     qDrawShadePanel(&painter, r.adjusted(1, 1, -1, -1), palette(), true, 1);
     const Panel& panel = panels_[static_cast<std::size_t>(i)];
     if (panel.ownerDrawn) {

@@ -21,6 +21,8 @@ public:
   void setPanelWidth(int index, int width);
   bool panelOwnerDrawn(int index) const;
   void setPanelOwnerDrawn(int index, bool ownerDrawn);
+  // Paints one panel again (an owner-drawn panel whose contents changed).
+  void updatePanel(int index);
   // The panel's rectangle in the bar; the last panel takes what is left.
   QRect panelRect(int index) const;
 

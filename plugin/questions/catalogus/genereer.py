@@ -86,7 +86,7 @@ def main():
     args = [a for a in sys.argv[1:] if a != '--check']
     controle = '--check' in sys.argv[1:]
     bron = args[0] if len(args) > 0 else os.path.join(HIER, 'vragen.md')
-    doel = args[1] if len(args) > 1 else os.path.join(HIER, '..', 'vragencatalogus_data.inc')
+    doel = args[1] if len(args) > 1 else os.path.join(HIER, 'vragencatalogus_data.inc')
     koppen, tabellen, groepen = lees(bron)
     if len(koppen.get('Groepen', [])) != 12:
         raise SystemExit('de groepentabel heeft 3 kolommen en 9 varianten nodig')

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <array>
 
-#include "plugin/questions/vraagrij.h"
+#include "plugin/questions/rijen/vraagrij.h"
 
 namespace zelvo::oltra {
 

@@ -14,8 +14,8 @@
 
 #include "platform/ui/exceptions.h"
 #include "platform/ui/guard.h"
-#include "plugin/questions/getallen.h"
-#include "plugin/questions/vraag.h"
+#include "plugin/questions/bestanden/getallen.h"
+#include "plugin/questions/model/vraag.h"
 #include "plugin/questions/widgets/specificatieafbeeldingen.h"
 #include "plugin/questions/widgets/tvraagpanel.h"
 #include "plugin/questions/widgets/widgethulp.h"

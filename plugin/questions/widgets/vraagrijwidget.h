@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "plugin/questions/vraagnavigatie.h"
-#include "plugin/questions/vraagrij.h"
+#include "plugin/questions/rijen/vraagnavigatie.h"
+#include "plugin/questions/rijen/vraagrij.h"
 
 class QKeyEvent;
 class QLabel;

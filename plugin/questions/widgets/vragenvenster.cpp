@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "plugin/questions/vraag.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/model/vraag.h"
+#include "plugin/questions/model/vragenlijst.h"
 #include "plugin/questions/widgets/tvraagpanel.h"
 #include "plugin/questions/widgets/vraagrijwidget.h"
 

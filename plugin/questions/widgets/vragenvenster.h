@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "plugin/questions/vraagnavigatie.h"
+#include "plugin/questions/rijen/vraagnavigatie.h"
 
 class QScrollArea;
 class QTreeWidget;

@@ -20,15 +20,19 @@ TOltraCalcEdit::TOltraCalcEdit(QWidget* owner) : QLineEdit(owner) {
   SetEnabled(true);
 }
 
-void TOltraCalcEdit::SetEnabled(bool value) {
-  m_enabled = value;
+void ZetInvoerAan(QLineEdit* edit, bool aan) {
   // Off the Tab chain, yet a click still gives it the focus so its text can
   // be selected and copied.
-  setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
-  setReadOnly(!value);
-  QPalette p = palette();
-  p.setColor(QPalette::Base, value ? QColor(Qt::white) : QApplication::palette().color(QPalette::ToolTipBase));
-  setPalette(p);
+  edit->setFocusPolicy(aan ? Qt::StrongFocus : Qt::ClickFocus);
+  edit->setReadOnly(!aan);
+  QPalette p = edit->palette();
+  p.setColor(QPalette::Base, aan ? QColor(Qt::white) : QApplication::palette().color(QPalette::ToolTipBase));
+  edit->setPalette(p);
+}
+
+void TOltraCalcEdit::SetEnabled(bool value) {
+  m_enabled = value;
+  ZetInvoerAan(this, value);
 }
 
 void TOltraCalcEdit::SetValue(qint64 value) {

@@ -41,6 +41,11 @@ private:
   qint64 m_value = 0;
 };
 
+// The own enabled state of an input edit: switched off it is read-only,
+// reached by a click only (off the Tab chain) and painted in the tooltip
+// colour, while the platform's enabled state stays on.
+void ZetInvoerAan(QLineEdit* edit, bool aan);
+
 // The factory every caller uses: named, placed, 76 pixels wide, switched on
 // or off as its owner is, and shown on it.
 TOltraCalcEdit* MaakCalcEdit(int top, int left, const QString& name, QWidget* owner);

@@ -166,11 +166,13 @@ void TCustomDateEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void TCustomDateEdit::focusOutEvent(QFocusEvent* event) {
-  if (event->reason() != Qt::PopupFocusReason) {
+  const bool gelezen = event->reason() != Qt::PopupFocusReason;
+  if (gelezen) {
     m_model.FocusOut();
     sync();
   }
   QLineEdit::focusOutEvent(event);
+  if (gelezen) emit verlaten(event->reason());
 }
 
 void TCustomDateEdit::mousePressEvent(QMouseEvent* event) {

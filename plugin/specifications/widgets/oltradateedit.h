@@ -51,6 +51,10 @@ public:
 signals:
   // After every change of the dates by steps, pastes, field checks and the calendar.
   void dateChanged();
+  // After the text was read as the edit lost the focus (that reading reports
+  // no change of its own), so a form can take a date typed without Enter;
+  // with the reason the focus went.
+  void verlaten(Qt::FocusReason reden);
   void mouseEntered();
   void mouseLeft();
 

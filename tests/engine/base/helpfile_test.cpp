@@ -11,6 +11,7 @@
 #include "mainprogram/engine/base/rates.h"
 #include "platform/os/desktopshell.h"
 #include "platform/os/folders.h"
+#include "platform/ui/scripteddialogs.h"
 #include "tests/support/recording_opener.h"
 #include "tests/support/temp_env.h"
 
@@ -26,12 +27,25 @@ struct LauncherGuard {
 
 }  // namespace
 
-TEST(OpenHelpFile, HandsTheHelpFileNextToTheProgramToTheOpener) {
+TEST(OpenHelpFile, HandsTheHelpFileToTheOpenerOrSaysWhereItWasLookedFor) {
   LauncherGuard guard;
+  ui::ScriptedDialogs dialogs;
+  ui::DialogsScope scope(dialogs);
+  const QString map = test::freshDir("programma");
   const QString launcher = recordingLauncher("help");
   os::setShellLauncher(launcher);
-  OpenHelpFile();
-  EXPECT_EQ(recordedArguments(launcher), QStringList{os::programFolder() + "/Zelvo.chm"});
+
+  OpenHelpFile(map);
+  EXPECT_EQ(dialogs.texts(), QStringList{"Het helpbestand is niet gevonden: " + map + "/Zelvo.chm"});
+  EXPECT_FALSE(QFileInfo(launcher).dir().exists("args.txt")) << "nothing handed to the viewer";
+
+  dialogs.clear();
+  QFile chm(map + "/Zelvo.chm");
+  ASSERT_TRUE(chm.open(QIODevice::WriteOnly));
+  chm.close();
+  OpenHelpFile(map);
+  EXPECT_EQ(recordedArguments(launcher), QStringList{map + "/Zelvo.chm"});
+  EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
 TEST(ShellOpen, NamesTravelAsOneArgumentNeverAsCommands) {
@@ -61,7 +75,6 @@ TEST(ShellOpen, NothingToStartIsReportedNotFatal) {
   os::setShellLauncher(test::freshDir("none") + "/no-such-opener");
   EXPECT_FALSE(os::shellOpen("/tmp/file.fdf"));
   EXPECT_FALSE(os::shellPrint("/tmp/file.fdf"));
-  OpenHelpFile();  // no viewer: returns, the program goes on
   os::setShellLauncher(QString());
   EXPECT_EQ(os::shellLauncher(), "xdg-open");
   EXPECT_FALSE(os::shellOpen("   "));

@@ -243,6 +243,16 @@ TEST_F(CalcScenarioTest, PersonalDeductionsAndTheirThresholds) {
   // 8,025.80)); the credits 3,561 stay below the tax of 8,609, so no refund.
   EXPECT_EQ(stored(dm->TableB_Berekend, "TBU_Inkomen"), Currency(25765));
   EXPECT_EQ(stored(dm->TableB_Berekend, "TBU_Teruggave"), Currency());
+  // The 0 the calculation sets is stored, not left empty.
+  EXPECT_FALSE(dm->TableB_Berekend->fieldByName("TBU_Teruggave").isNull());
+  {
+    db::Statement q = dm->TableB_Berekend->database()->prepare(
+        QStringLiteral("SELECT count(*) FROM B_Berekend WHERE ID = ? AND TBU_Teruggave = 0"));
+    q.addBindValue(id);
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+  }
   EXPECT_EQ(slot(71), Currency(9139 - 3561));
   geenMeldingen();
 }

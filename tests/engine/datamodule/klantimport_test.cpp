@@ -132,6 +132,16 @@ TEST_F(KlantImportTest, AnUnusableHeaderWritesNothing) {
   sql[3] = "ADRES\", \"POSTCODE\") SELECT * FROM Kinderen --";
   QStringList dubbel = Kop25;
   dubbel[7] = "zoeknaam";
+  // The key and the program's own stamps are the program's to fill.
+  auto met = [](int k, const QString& naam) {
+    QStringList kop = Kop25;
+    kop[k] = naam;
+    return kop;
+  };
+  auto eigen = [](const QString& naam) {
+    return QString::fromUtf8("De kolom \"%1\" van het tussenbestand kan niet geïmporteerd worden: "
+                             "dat veld vult het programma zelf.").arg(naam);
+  };
   struct Geval {
     const char* naam;
     QStringList regels;
@@ -150,6 +160,13 @@ TEST_F(KlantImportTest, AnUnusableHeaderWritesNothing) {
        "klantgegevens (Belplichtige)."},
       {"a column twice", {kop(dubbel), regel("A", 25)},
        "De kolom \"zoeknaam\" staat meer dan eens in de kopregel van het tussenbestand."},
+      {"the key", {kop(met(3, "id")), regel("A", 25)}, eigen("id")},
+      {"imported mark", {kop(met(4, "AANGI_GEIMPORTEERD")), regel("A", 25)}, eigen("AANGI_GEIMPORTEERD")},
+      {"last year's link", {kop(met(5, "ID_VORIG_JAAR")), regel("A", 25)}, eigen("ID_VORIG_JAAR")},
+      {"status", {kop(met(6, "statuscode")), regel("A", 25)}, eigen("statuscode")},
+      {"return date", {kop(met(7, "P_DAT_AANGIFTE")), regel("A", 25)}, eigen("P_DAT_AANGIFTE")},
+      {"sent moment", {kop(met(8, "SortDatumNaarBD")), regel("A", 25)}, eigen("SortDatumNaarBD")},
+      {"an imported part", {kop(met(9, "ImportedBox3")), regel("A", 25)}, eigen("ImportedBox3")},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -206,7 +223,8 @@ TEST_F(KlantImportTest, ABadLineInEachVariant) {
       if (soort.doorNaFout) {
         EXPECT_TRUE(u.voltooid);
         EXPECT_EQ(namen(), (QStringList{"Een", "Twee", "Vier"}));
-        EXPECT_EQ(dialogs.texts(), (QStringList{melding, QString::fromUtf8("Er zijn 3 klanten geïmporteerd.")}));
+        EXPECT_EQ(dialogs.texts(), (QStringList{melding, QString::fromUtf8("Er zijn 3 klanten geïmporteerd.\n"
+                                                                            "Er is 1 regel niet geïmporteerd.")}));
       } else {
         EXPECT_FALSE(u.voltooid);
         EXPECT_EQ(namen(), (QStringList{"Een", "Twee"}));
@@ -215,6 +233,45 @@ TEST_F(KlantImportTest, ABadLineInEachVariant) {
         EXPECT_EQ(dialogs.shown()[0].kind, ui::DialogKind::Error);
       }
       EXPECT_EQ(u.geimporteerd, soort.doorNaFout ? 3 : 2);
+    }
+  }
+}
+
+// A file of many failing lines, one with a field of a megabyte: each message
+// shows the line cut; after a few the import asks whether to go on. Yes skips
+// the rest of the failing lines without a message, No stops; the last message
+// counts the lines left out.
+TEST_F(KlantImportTest, ManyFailingLinesAskOnceAndAreCounted) {
+  QStringList lang = TussenbestandVelden(regel("Lang", 25));
+  lang[4] = QString(1'000'000, 'x');
+  QStringList regels{kop(Kop25), regel("Een", 25), "X;" + lang.join(';')};
+  for (int i = 0; i < 300; ++i) regels << regel("Fout", 25, "31-02-1960");
+  regels << regel("Laatste", 25);
+  const QString pad = bestand(regels);
+  for (const ui::Button antwoord : {ui::Button::Yes, ui::Button::No}) {
+    SCOPED_TRACE(antwoord == ui::Button::Yes ? "go on" : "stop");
+    database->execute("DELETE FROM Belplichtige");
+    dialogs.clear();
+    dialogs.answer(antwoord);
+    const KlantImportUitslag u = ImporteerKlanten(*database, ImportUitElsevier(), pad);
+    const QStringList teksten = dialogs.texts();
+    ASSERT_EQ(teksten.size(), 6);
+    EXPECT_TRUE(teksten[0].startsWith(QString::fromUtf8("Regel 2 kon niet geïmporteerd worden:\n")));
+    EXPECT_LT(teksten[0].size(), 1000);
+    EXPECT_TRUE(teksten[0].contains(QString::fromUtf8("… (")));
+    EXPECT_EQ(dialogs.shown()[4].kind, ui::DialogKind::Confirmation);
+    EXPECT_TRUE(teksten[4].startsWith(QString::fromUtf8("Regel 6 kon niet geïmporteerd worden:\n")));
+    EXPECT_TRUE(teksten[4].contains("Wilt u doorgaan?"));
+    if (antwoord == ui::Button::Yes) {
+      EXPECT_TRUE(u.voltooid);
+      EXPECT_EQ(namen(), (QStringList{"Een", "Laatste"}));
+      EXPECT_EQ(teksten[5], QString::fromUtf8("Er zijn 2 klanten geïmporteerd.\nEr zijn 301 regels niet geïmporteerd."));
+    } else {
+      EXPECT_FALSE(u.voltooid);
+      EXPECT_EQ(namen(), QStringList{"Een"});
+      // 5 failed, 297 not read (296 failing ones and the last).
+      EXPECT_EQ(teksten[5], QString::fromUtf8("Het importeren is gestopt.\nEr zijn 1 klanten geïmporteerd.\n"
+                                              "Er zijn 302 regels niet geïmporteerd."));
     }
   }
 }
@@ -312,6 +369,12 @@ TEST(Tussenbestand, LinesAndFields) {
       {"a\r\n\r\nb\n", {"a", "", "b"}},
       {"x;\xe9\x80", {QString::fromUtf8("x;é€")}},
       {"", {}},
+      // UTF-8, with and without its byte-order mark, is read as UTF-8.
+      {"x;Caf\xc3\xa9 M\xc3\xbcller\r\n", {QString::fromUtf8("x;Café Müller")}},
+      {"\xef\xbb\xbfx;Caf\xc3\xa9\r\ny;\xe2\x82\xac", {QString::fromUtf8("x;Café"), QString::fromUtf8("y;€")}},
+      {"\xef\xbb\xbfx;a", {"x;a"}},
+      // Not UTF-8 throughout: Windows-1252.
+      {"x;\xc3\xa9 \xe9", {QString::fromUtf8("x;Ã© é")}},
   };
   for (const Geval& g : gevallen) {
     QFile f(dir.filePath("t.E2H"));
@@ -319,6 +382,20 @@ TEST(Tussenbestand, LinesAndFields) {
     f.write(g.inhoud);
     f.close();
     EXPECT_EQ(LeesTussenbestand(f.fileName()), g.regels) << g.inhoud.toStdString();
+  }
+  // NUL bytes (UTF-16, or no text at all) and a mark without UTF-8 after it are refused.
+  for (const QByteArray& inhoud : {QByteArray("x\0;a\0", 6), QByteArray("\xff\xfex\0;\0a\0", 8),
+                                   QByteArray("\xef\xbb\xbfx;\xe9")}) {
+    QFile f(dir.filePath("t.E2H"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhoud);
+    f.close();
+    try {
+      LeesTussenbestand(f.fileName());
+      ADD_FAILURE() << "read " << inhoud.toHex().toStdString();
+    } catch (const KlantImportFout& e) {
+      EXPECT_TRUE(e.tekst().contains(QString::fromUtf8("kan niet geïmporteerd worden"))) << e.tekst().toStdString();
+    }
   }
   // The text before the first ";" is ignored; empty fields count.
   EXPECT_EQ(TussenbestandVelden("nr;a;;b;"), (QStringList{"a", "", "b", ""}));

@@ -110,7 +110,9 @@ TEST_F(ChildrenTest, AFailingSumStatementIsReportedAndTheChildStays) {
   // The database refuses every change of the work totals from now on.
   database().execute(
       "CREATE TRIGGER weiger_totarbeid BEFORE UPDATE ON Totarbeid BEGIN SELECT RAISE(ABORT, 'bijwerken geweigerd'); END");
-  EXPECT_THROW(addChild(DateTime::fromYmd(2008, 1, 1), "J", "J"), Abort);
+  // The child's save was committed: it is reported as saved, the failing sum
+  // says so in its own words.
+  EXPECT_NO_THROW(addChild(DateTime::fromYmd(2008, 1, 1), "J", "J"));
   ASSERT_EQ(dialogs.shown().size(), 1) << dialogs.texts().join("|").toStdString();
   EXPECT_EQ(dialogs.shown()[0].kind, ui::DialogKind::Error);
   EXPECT_TRUE(dialogs.shown()[0].text.startsWith("Fout: Berekenen kinderen\n")) << dialogs.shown()[0].text.toStdString();

@@ -164,9 +164,10 @@ TEST(TableDefs, NamesAreUniqueWithoutRegardToCase) {
     }
   }
   // 34 of the program's own, 19 of the parts of a return that the printing reads
-  // (the two expenses totals among them), the expenses lines, and 1 that only
-  // the checks before printing and filing read.
-  EXPECT_EQ(tables.size(), 34 + 19 + 1 + 1);
+  // (the two expenses totals among them), the expenses lines, 1 that only
+  // the checks before printing and filing read, and 48 that only module
+  // libraries fill.
+  EXPECT_EQ(tables.size(), 34 + 19 + 1 + 1 + 48);
 }
 
 // Every index covers fields of its table; an auto-increment field is the

@@ -3,6 +3,7 @@
 // so a retry never copies a row twice).
 #include "mainprogram/engine/vorigjaar/importaangifte.h"
 
+#include "mainprogram/engine/datamodule/klantverwijderen.h"
 #include "mainprogram/engine/vorigjaar/vorigjaarkopie.h"
 #include "platform/db/table.h"
 #include "platform/ui/exceptions.h"
@@ -14,28 +15,29 @@ namespace {
 class ImportAangifte : public VorigJaarTest {
 public:
   // A last-year client with one row in every table (two in Winst, one of
-  // them of an unknown category), and this year's client linked to it.
+  // them of an unknown category), and this year's client linked to it. Each
+  // row fills the columns its table has.
   void SetUp() override {
     VorigJaarTest::SetUp();
     oudId = vorigeKlant(QStringLiteral("Jansen"));
     nieuwId = huidigeKlant(QStringLiteral("Jansen"), oudId);
     for (const TabelVorigJaar& t : TabellenAangifteVorigJaar()) {
       if (t.tabel == QLatin1String("Bezittingen")) continue;
-      voegToe(AliasVorigJaar, t.tabel,
-              {{"NR", 77}, {"ID", oudId}, {"AANGEVER", t.tabel == QLatin1String("Uiv") ? "2" : "1"}, {"CAT", "1"},
-               {"PLAATS", "Utrecht"}, {"VERGOEDING", euro(300)}, {"VAN", dag(2010, 3, 1)}, {"TOT", dag(2012, 2, 29)},
-               {"START", euro(100)}, {"EIND", euro(250)}, {"OMSCHRIJVING", t.tabel}});
+      voegToeWatPast(AliasVorigJaar, t.tabel,
+                     {{"NR", 77}, {"ID", oudId}, {"AANGEVER", t.tabel == QLatin1String("Uiv") ? "2" : "1"},
+                      {"CAT", "1"}, {"PLAATS", "Utrecht"}, {"VERGOEDING", euro(300)}, {"VAN", dag(2010, 3, 1)},
+                      {"TOT", dag(2012, 2, 29)}, {"START", euro(100)}, {"EIND", euro(250)},
+                      {"OMSCHRIJVING", t.tabel}, {"WERKGEVER", t.tabel}, {"OUDVELD", "weg"}});
     }
     voegToe(AliasVorigJaar, QStringLiteral("Bezittingen"),
             {{"ID", oudId}, {"AANGEVER", "1"}, {"BEGIN_ONROERENDEGOEDEREN", euro(1000)},
              {"EIND_ONROERENDEGOEDEREN", euro(1500)}, {"BEGIN_SCHULDEN", euro(20)}, {"EIND_SCHULDEN", euro(30)}});
-    voegToe(AliasVorigJaar, QStringLiteral("Winst"), {{"ID", oudId}, {"CAT", "4"}, {"OMSCHRIJVING", "Overig"}});
+    voegToe(AliasVorigJaar, QStringLiteral("Winst"), {{"ID", oudId}, {"CAT", "4"}});
     voegToe(AliasVorigJaar, QStringLiteral("Reiskosten"),
-            {{"ID", oudId}, {"AANGEVER", "2"}, {"CAT", "2"}, {"PLAATS", "Zeist"}, {"VERGOEDING", euro(80)},
-             {"OMSCHRIJVING", "leeg"}});
+            {{"ID", oudId}, {"AANGEVER", "2"}, {"CAT", "2"}, {"PLAATS", "Zeist"}, {"VERGOEDING", euro(80)}});
     voegToe(AliasVorigJaar, QStringLiteral("Woning"), {{"ID", oudId}, {"OMSCHRIJVING", "leeg"}});
     // Another client's rows never come along.
-    voegToe(AliasVorigJaar, QStringLiteral("Nedloon"), {{"ID", oudId + 1}, {"OMSCHRIJVING", "ander"}});
+    voegToe(AliasVorigJaar, QStringLiteral("Nedloon"), {{"ID", oudId + 1}, {"WERKGEVER", "ander"}});
     open();
   }
 
@@ -81,8 +83,11 @@ TEST_F(ImportAangifte, CopiesEveryTableWithTheYearChangeRulesAndMarksTheReturn) 
        QStringLiteral("300000/0")},
       {"B3: EIND to START, EIND 0", "SELECT START || '/' || EIND FROM B3Bank WHERE ID = ?", QStringLiteral("2500000/0")},
       {"B3Schuld too", "SELECT START || '/' || EIND FROM B3Schuld WHERE ID = ?", QStringLiteral("2500000/0")},
-      {"not B3: START and EIND as they are", "SELECT START || '/' || EIND FROM Nedloon WHERE ID = ?",
-       QStringLiteral("1000000/2500000")},
+      {"B3Beleggingen, B3KapVerz, B3Bezit too",
+       "SELECT group_concat(s, ' ') FROM (SELECT START || '/' || EIND AS s FROM B3Beleggingen WHERE ID = ?1 "
+       "UNION ALL SELECT START || '/' || EIND FROM B3KapVerz WHERE ID = ?1 "
+       "UNION ALL SELECT START || '/' || EIND FROM B3Bezit WHERE ID = ?1)",
+       QStringLiteral("2500000/0 2500000/0 2500000/0")},
       {"Reiskosten category 2 lapses",
        "SELECT PLAATS || '/' || VERGOEDING FROM Reiskosten WHERE ID = ? AND CAT = '2'", QStringLiteral("vervallen/0")},
       {"Reiskosten category 1 kept",
@@ -90,8 +95,8 @@ TEST_F(ImportAangifte, CopiesEveryTableWithTheYearChangeRulesAndMarksTheReturn) 
       {"period one year on", "SELECT VAN FROM Reiskosten WHERE ID = ? AND CAT = '1'", dag(2011, 3, 1)},
       {"29 February to 28 February", "SELECT TOT FROM WoningAftr WHERE ID = ?", dag(2013, 2, 28)},
       {"an empty date stays empty", "SELECT count(*) FROM Woning WHERE ID = ? AND VAN IS NULL AND TOT IS NULL", 1},
-      {"no shift outside Woning and Reiskosten", "SELECT VAN FROM PU WHERE ID = ?", dag(2010, 3, 1)},
-      {"NR is the new row's own", "SELECT count(*) FROM Nedloon WHERE ID = ? AND NR = 77", 0},
+      {"NR is the new row's own", "SELECT count(*) FROM Reiskosten WHERE ID = ? AND NR = 77", 0},
+      {"a row with a field this year lacks still comes over", "SELECT WERKGEVER FROM Nedloon WHERE ID = ?", QStringLiteral("Nedloon")},
       {"Winst of an unknown category not added", "SELECT count(*) FROM Winst WHERE ID = ?", 1},
       {"other clients' rows stay behind", "SELECT count(*) FROM Nedloon WHERE ID = ?", 1},
   };
@@ -110,6 +115,12 @@ TEST_F(ImportAangifte, CopiesEveryTableWithTheYearChangeRulesAndMarksTheReturn) 
                                 std::pair{"ImportedUivPar", "*"}, std::pair{"ImportedUivBpl", ""},
                                 std::pair{"ImportedPGAAlimentatie", "*"}})
     EXPECT_EQ(klantVeld(veld), QString::fromLatin1(verwacht)) << veld;
+}
+
+TEST_F(ImportAangifte, ANewDatabaseHoldsEveryTableTheImportCopiesAndTheDeleteClears) {
+  QStringList tabellen = TabellenVanAangifte();
+  for (const TabelVorigJaar& t : TabellenAangifteVorigJaar()) tabellen << t.tabel;
+  for (const QString& t : tabellen) EXPECT_TRUE(jaar(AliasHuidigJaar).hasTable(db::physicalTableName(t))) << t.toStdString();
 }
 
 TEST_F(ImportAangifte, ProblemsFoundBeforeImportingBlockIt) {
@@ -135,9 +146,8 @@ TEST_F(ImportAangifte, ProblemsFoundBeforeImportingBlockIt) {
 }
 
 TEST_F(ImportAangifte, ARunWithAFailedTableKeepsNothingAndTheRetryCopiesEachRowOnce) {
-  // B3Bank's second row has a description too long for this year's field.
-  voegToe(AliasVorigJaar, QStringLiteral("B3Bank"),
-          {{"ID", oudId}, {"OMSCHRIJVING", QStringLiteral("een omschrijving die veel te lang is")}});
+  // B3Bank's second row has a description longer than the field holds.
+  voegToe(AliasVorigJaar, QStringLiteral("B3Bank"), {{"ID", oudId}, {"OMSCHRIJVING", QString(60, QLatin1Char('x'))}});
   for (ui::Button antwoord : {ui::Button::Yes, ui::Button::No}) {
     SCOPED_TRACE(ui::buttonName(antwoord).toStdString());
     dialogs.clear();

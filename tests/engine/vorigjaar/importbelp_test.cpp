@@ -4,6 +4,7 @@
 #include "mainprogram/engine/vorigjaar/importbelp.h"
 
 #include <QProcess>
+#include <functional>
 
 #include "platform/ui/exceptions.h"
 #include "tests/engine/vorigjaar/vorigjaar_fixture.h"
@@ -163,6 +164,33 @@ TEST_F(ImportBelP, ADatabaseHeldByAnotherUserIsToldAndNothingIsImported) {
   ander.execute(QStringLiteral("ROLLBACK"));
   EXPECT_TRUE(klanten().isEmpty());
   EXPECT_FALSE(ImportBezig);
+}
+
+// Last year's database is only read: a file and folder the user may not
+// write are no obstacle, and nothing is ever written through it.
+TEST_F(ImportBelP, LastYearsDatabaseIsOpenedReadOnly) {
+  vorigeKlantMetKinderen(QStringLiteral("Jansen"));
+  db::Session::instance().closeAll();
+  const QString bestand = db::Database::fileInFolder(vorigeMap);
+  // chattr +i: even root cannot write the file or into the folder.
+  const auto onveranderbaar = [](const QString& p, bool aan) {
+    return QProcess::execute(QStringLiteral("chattr"), {aan ? QStringLiteral("+i") : QStringLiteral("-i"), p}) == 0;
+  };
+  const bool vast = onveranderbaar(bestand, true) && onveranderbaar(vorigeMap, true);
+  struct Terug {
+    std::function<void()> doe;
+    ~Terug() { doe(); }
+  } terug{[&] {
+    onveranderbaar(vorigeMap, false);
+    onveranderbaar(bestand, false);
+  }};
+  open();
+  EXPECT_EQ(importeerKlanten(), 1);
+  EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
+  EXPECT_EQ(klanten().size(), 1);
+  EXPECT_THROW(db::Session::instance().database(AliasVorigJaar).execute(QStringLiteral("DELETE FROM Kinderen")),
+               db::DbError);
+  if (!vast) GTEST_SKIP() << "chattr is not available here: only the read-only connection was checked";
 }
 
 TEST_F(ImportBelP, AFailingClientLeavesNoClientBehind) {

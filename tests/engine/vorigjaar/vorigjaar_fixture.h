@@ -1,24 +1,23 @@
 #pragma once
-// Both years' databases in folders of their own: this year's made from the
-// table definitions, last year's as the previous version left it, each with
-// the detail tables of a return that module libraries keep (one generic
-// layout). Last year's has a field this year lacks; this year's descriptions
-// are shorter than last year's, so a long one fails to copy.
+// Both years' databases in folders of their own, each made the way the
+// program makes a new database on a first start. Last year's Nedloon has a
+// field this year's lacks, as the previous version's did.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <memory>
 #include <ostream>
 
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
 #include "mainprogram/engine/datamodule/newdatabase.h"
-#include "mainprogram/engine/tables/tabledefs.h"
 #include "mainprogram/engine/vorigjaar/importaangifte.h"
 #include "platform/core/appservices.h"
 #include "platform/db/database.h"
 #include "platform/db/session.h"
 #include "platform/db/statement.h"
+#include "platform/db/tableinfo.h"
 #include "platform/ui/scripteddialogs.h"
 #include "tests/support/temp_env.h"
 
@@ -28,51 +27,6 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 QT_END_NAMESPACE
 
 namespace zelvo::test {
-
-inline db::FieldDef veld(const char* naam, db::FieldType type, int maat = 0) {
-  db::FieldDef f;
-  f.name = QString::fromLatin1(naam);
-  f.type = type;
-  f.size = maat;
-  f.readOnly = type == db::FieldType::AutoInc;
-  return f;
-}
-
-// A detail table of a return as the module libraries keep it.
-inline db::TableDef detailTabel(const QString& naam, bool vorigJaar) {
-  using T = db::FieldType;
-  db::TableDef t;
-  t.name = naam;
-  t.fields = {veld("NR", T::AutoInc),      veld("ID", T::Integer),         veld("AANGEVER", T::String, 1),
-              veld("CAT", T::String, 1),   veld("PLAATS", T::String, 30),  veld("VERGOEDING", T::Currency),
-              veld("VAN", T::Date),        veld("TOT", T::Date),           veld("START", T::Currency),
-              veld("EIND", T::Currency),   veld("OMSCHRIJVING", T::String, vorigJaar ? 40 : 20)};
-  if (vorigJaar && naam == QLatin1String("Nedloon")) t.fields << veld("OUDVELD", T::String, 10);
-  db::IndexDef pk;
-  pk.name = QStringLiteral("NR");
-  pk.fields = {QStringLiteral("NR")};
-  pk.primary = true;
-  t.indexes << pk;
-  return t;
-}
-
-// The year's definitions; Bezittingen with the balance columns its module keeps.
-inline QList<db::TableDef> jaarTabellen(bool vorigJaar) {
-  using T = db::FieldType;
-  QList<db::TableDef> defs = tables::tableDefinitions();
-  for (db::TableDef& t : defs)
-    if (t.name == QLatin1String("Bezittingen"))
-      for (const char* v : {"BEGIN_ONROERENDEGOEDEREN", "EIND_ONROERENDEGOEDEREN", "BEGIN_ROERENDEGOEDEREN",
-                            "EIND_ROERENDEGOEDEREN", "BEGIN_SCHULDEN", "EIND_SCHULDEN"})
-        if (!tables::findField(t, QLatin1String(v))) t.fields << veld(v, T::Currency);
-  // A module's table the definitions already hold gets this test's layout.
-  for (const TabelVorigJaar& t : TabellenAangifteVorigJaar()) {
-    if (t.tabel == QLatin1String("Bezittingen")) continue;
-    defs.removeIf([&](const db::TableDef& d) { return d.name.compare(t.tabel, Qt::CaseInsensitive) == 0; });
-    defs << detailTabel(t.tabel, vorigJaar);
-  }
-  return defs;
-}
 
 class VorigJaarTest : public ::testing::Test {
 public:
@@ -99,9 +53,8 @@ public:
   }
 
   static void maakDatabase(const QString& alias, bool vorigJaar) {
-    db::Database& d = db::Session::instance().createDatabase(alias);
-    d.createTables(jaarTabellen(vorigJaar));
-    FillInitialRows(d);
+    ASSERT_TRUE(EnsureDatabase(alias));
+    if (vorigJaar) jaar(alias).execute(QStringLiteral("ALTER TABLE Nedloon ADD COLUMN OUDVELD VARCHAR(10)"));
     db::Session::instance().closeDatabase(alias);
   }
 
@@ -111,7 +64,16 @@ public:
     return *dm;
   }
 
-  static db::Database& jaar(const QString& alias) { return db::Session::instance().database(alias); }
+  // A year's database to fill and read: last year's, which the program opens
+  // read-only, through a connection of the test's own.
+  static db::Database& jaar(const QString& alias) {
+    db::Session& s = db::Session::instance();
+    if (!s.isReadOnly(alias)) return s.database(alias);
+    static std::unique_ptr<db::Database> schrijver;
+    const QString bestand = QFileInfo(s.databaseFile(alias)).absoluteFilePath();
+    if (!schrijver || schrijver->filePath() != bestand) schrijver = std::make_unique<db::Database>(bestand);
+    return *schrijver;
+  }
   // INSERT of the named columns; returns the new row's ID when the table has an auto key.
   static qint64 voegToe(const QString& alias, const QString& tabel, const QVariantMap& waarden) {
     QStringList kolommen, vragen;
@@ -126,6 +88,14 @@ public:
     for (const QVariant& x : v) q.addBindValue(x);
     q.exec();
     return q.lastInsertId();
+  }
+  // The same for the values of columns the table has; the others are left out.
+  static qint64 voegToeWatPast(const QString& alias, const QString& tabel, const QVariantMap& waarden) {
+    const db::TableInfo info = jaar(alias).tableInfo(tabel);
+    QVariantMap passend;
+    for (auto it = waarden.begin(); it != waarden.end(); ++it)
+      if (info.column(it.key())) passend.insert(it.key(), it.value());
+    return voegToe(alias, tabel, passend);
   }
   static QList<QVariantList> rijen(const QString& alias, const QString& sql, const QVariantList& waarden = {}) {
     db::Statement q = jaar(alias).prepare(sql);

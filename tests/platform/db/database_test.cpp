@@ -73,8 +73,9 @@ TEST(DatabaseFile, OpeningNeverCreatesAndRefusesFilesThatAreNotOurs) {
     EXPECT_EQ(e.kind(), DbError::Kind::Unreachable);
   }
 
-  // A text file, a foreign SQLite file, an empty file and a damaged database of
-  // ours: each is refused with the engine's reason and left byte for byte.
+  // A text file, a foreign SQLite file, an empty file, a damaged and a
+  // truncated database of ours: each is refused with its reason and left
+  // byte for byte.
   const QString text = folder + "/text.sqlite";
   writeFile(text, QByteArray("Dit is geen database maar een briefje.\n").repeated(200));
   const QString foreign = folder + "/foreign.sqlite";
@@ -91,13 +92,22 @@ TEST(DatabaseFile, OpeningNeverCreatesAndRefusesFilesThatAreNotOurs) {
   for (int i = 100; i < 4096; ++i) bytes[i] = char(0xA5);  // the schema page, after the header
   writeFile(damaged, bytes);
 
+  // A copy cut short by a page (a copy that did not finish).
+  const QString truncated = folder + "/truncated.sqlite";
+  {
+    Database d(truncated, Database::OpenMode::Create);
+    d.createTables(allDefs());
+  }
+  writeFile(truncated, fileBytes(truncated).chopped(4096));
+
   struct Case {
     QString path;
     const char* reason;
   } cases[] = {{text, "file is not a database"},
                {foreign, "not a database of this program"},
                {empty, "not a database of this program"},
-               {damaged, "malformed"}};
+               {damaged, "malformed"},
+               {truncated, "malformed"}};
   for (const Case& c : cases) {
     const QByteArray before = fileBytes(c.path);
     try {

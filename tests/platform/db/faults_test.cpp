@@ -5,7 +5,10 @@
 
 #include <QProcess>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "platform/db/datasource.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "tests/platform/db/dbfixture.h"
@@ -34,6 +37,15 @@ protected:
     Statement q = d.prepare(sql);
     q.exec();
     return q.next() ? q.value(0) : QVariant();
+  }
+  // 400 children, so that the file has pages of rows; the file's bytes after.
+  QByteArray withChildren() {
+    Database d(path);
+    Transaction tx(d, "Vullen");
+    for (int i = 0; i < 400; ++i)
+      d.execute("INSERT INTO Kinderen (ID, VOORLETTERS) VALUES (?, ?)", {i, QString("K%1").arg(i)});
+    tx.commit();
+    return fileBytes(path);
   }
   // chattr +i: even root cannot write the file or into the folder.
   static bool makeImmutable(const QString& p, bool on) {
@@ -72,15 +84,38 @@ TEST_F(FaultsTest, TwoWorkstationsOnOneFieldNeverOverwriteEachOther) {
   EXPECT_EQ(scalar(first, "SELECT ZOEKNAAM || '/' || SOFINUMMER FROM Belplichtige").toString(), "Jansen-C/444555666");
 }
 
+// A post after another workstation's commit keeps the keys read when nobody
+// added or removed a client, and shows the other clients as stored now.
+TEST_F(FaultsTest, APostAfterAnotherWorkstationsCommitSeesItsRowsAndItsNewClients) {
+  Database first(path), second(path);
+  second.execute("INSERT INTO Belplichtige (ZOEKNAAM) VALUES ('Klaassen')");
+  auto a = clientsOn(first);
+  ASSERT_EQ(a->recordCount(), 2);
+  a->last();
+  ASSERT_EQ(a->fieldByName("ZOEKNAAM").asString(), "Klaassen");
+  // Another workstation changes a field of the other client; this one saves.
+  second.execute("UPDATE Belplichtige SET SOFINUMMER = '999888777' WHERE ZOEKNAAM = 'Jansen'");
+  a->edit();
+  a->fieldByName("SOFINUMMER").setAsString("123123123");
+  a->post();
+  EXPECT_EQ(a->recordCount(), 2);
+  EXPECT_EQ(a->fieldByName("ZOEKNAAM").asString(), "Klaassen");
+  a->first();
+  EXPECT_EQ(a->fieldByName("SOFINUMMER").asString(), "999888777");  // not the row read before
+  // Another workstation adds a client and removes one: the keys are read again.
+  second.execute("INSERT INTO Belplichtige (ZOEKNAAM) VALUES ('Bakker')");
+  second.execute("DELETE FROM Belplichtige WHERE ZOEKNAAM = 'Klaassen'");
+  a->edit();
+  a->fieldByName("SOFINUMMER").setAsString("111111111");
+  a->post();
+  EXPECT_EQ(a->recordCount(), 2);
+  QStringList names;
+  for (a->first(); !a->eof(); a->next()) names << a->fieldByName("ZOEKNAAM").asString();
+  EXPECT_EQ(names, QStringList({"Jansen", "Bakker"}));
+}
+
 TEST_F(FaultsTest, OpenRefusesDamagedLockedAndReadOnlyDatabasesWithTheirOwnMessage) {
-  {
-    Database d(path);
-    Transaction tx(d, "Vullen");
-    for (int i = 0; i < 400; ++i)
-      d.execute("INSERT INTO Kinderen (ID, VOORLETTERS) VALUES (?, ?)", {i, QString("K%1").arg(i)});
-    tx.commit();
-  }
-  const QByteArray sound = fileBytes(path);
+  const QByteArray sound = withChildren();
 
   // A damaged page behind a sound header.
   QByteArray damaged = sound;
@@ -136,6 +171,60 @@ TEST_F(FaultsTest, OpenRefusesDamagedLockedAndReadOnlyDatabasesWithTheirOwnMessa
   EXPECT_EQ(fileBytes(path), sound);
   Database d(path);
   EXPECT_EQ(d.integrityCheck(), "ok");
+}
+
+// A clean close leaves the next open to the cheap checks (header, size,
+// schema, the root of every table and index); a process of this workstation
+// that ended with the database open makes the next open check every page.
+TEST_F(FaultsTest, AnOpenAfterAnUncleanCloseChecksEveryPage) {
+  const QByteArray sound = withChildren();
+  // The last page holds rows, not the root of a table or index.
+  QByteArray damaged = sound;
+  for (qsizetype i = damaged.size() - 4096 + 8; i < damaged.size() - 4096 + 600; ++i) damaged[i] = char(0x5A);
+  auto write = [this](const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+
+  write(damaged);
+  {
+    Database d(path);  // closed cleanly before: opened
+    EXPECT_NE(d.integrityCheck(), "ok");
+  }
+  EXPECT_EQ(fileBytes(path), damaged);
+
+  // A process that ends with the database open, as a crash does.
+  write(sound);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      Database d(path);
+      _exit(0);  // no destructor runs: the marker stays
+    } catch (...) {
+      _exit(2);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  write(damaged);
+  for (int attempt = 0; attempt < 2; ++attempt) {  // refused until the file is sound again
+    try {
+      Database d(path);
+      ADD_FAILURE() << "a damaged database was opened after an unclean close";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.kind(), DbError::Kind::NotADatabase);
+      EXPECT_TRUE(e.message().contains("is beschadigd en wordt niet geopend")) << e.message().toStdString();
+    }
+  }
+  EXPECT_EQ(fileBytes(path), damaged);
+  write(sound);
+  { Database d(path); }  // sound: checked once, and the marker gone
+  write(damaged);
+  { Database d(path); }
+  EXPECT_EQ(fileBytes(path), damaged);
 }
 
 // Every read, write and sync of a save, and of an open, fails in turn, once
@@ -202,5 +291,42 @@ TEST_F(FaultsTest, InjectedIoFaultsOverASaveAndAnOpen) {
       EXPECT_EQ(fileBytes(path), before);
       if (!fired) break;
     }
+  }
+}
+
+// A share that drops out: from some point on every sync fails. Saving a
+// child of a client then fails once, cleanly: the rollback re-reads the
+// client, which must not post the pending child again (that commit would
+// fail, roll back, re-read, post... until the stack runs out).
+TEST_F(FaultsTest, AFailingCommitNeverPostsAgainFromTheRollback) {
+  FaultVfs vfs;
+  Database d(path);
+  auto clients = clientsOn(d);
+  DataSource source("DtSrc_BelPlichtige", clients.get());
+  Table kids("Tbl_Kinderen");
+  kids.setDatabase(&d);
+  kids.setTableDef(childrenDef());
+  kids.setIndexName("Index_Kinderen");
+  kids.setMasterSource(&source);
+  kids.setMasterFields("ID");
+  kids.open();
+  int posts = 0;
+  kids.beforePost = [&](DataSet&) { ++posts; };
+  for (const bool persistent : {true, false}) {
+    posts = 0;
+    kids.append();
+    kids.fieldByName("VOORLETTERS").setAsString("AB");
+    vfs.failAt(FaultVfs::Op::Sync, 1, persistent);
+    EXPECT_THROW(kids.post(), DbError);
+    vfs.clear();
+    EXPECT_EQ(posts, 1) << "persistent " << persistent;
+    // The pending row is still there to be saved again.
+    EXPECT_EQ(kids.state(), DataSetState::Insert);
+    EXPECT_EQ(kids.fieldByName("VOORLETTERS").asString(), "AB");
+    EXPECT_EQ(scalar(d, "SELECT count(*) FROM Kinderen").toInt(), 0);
+    kids.post();
+    EXPECT_EQ(scalar(d, "SELECT count(*) FROM Kinderen WHERE VOORLETTERS = 'AB'").toInt(), 1);
+    d.execute("DELETE FROM Kinderen");
+    kids.refresh();
   }
 }

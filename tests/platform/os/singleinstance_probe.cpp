@@ -29,7 +29,10 @@ int main(int argc, char** argv) {
   if (result == zelvo::os::SingleInstance::Result::First) {
     std::printf("first\n");
     std::fflush(stdout);
-    if (mode != "first") return 0;
+    // "busy <ms>": a copy still building its windows, its event loop not yet
+    // running, before it answers as "first" does.
+    if (mode == "busy") QThread::msleep(ms);
+    if (mode != "first" && mode != "busy") return 0;
     instance.setActivateHandler([] { std::printf("activated\n"); std::fflush(stdout); });
     QTimer::singleShot(ms, &app, &QCoreApplication::quit);
     return app.exec();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -54,6 +55,34 @@ TEST(SingleInstance, LockOfAKilledCopyDoesNotBlockANewStart) {
   again.start(probe(), {"first-only"});
   ASSERT_TRUE(again.waitForFinished(10000));
   EXPECT_EQ(QString::fromLatin1(again.readAllStandardOutput()).trimmed(), "first");
+}
+
+TEST(SingleInstance, ACopyStillBuildingItsWindowsIsWaitedForNotRefused) {
+  // It listens at once but answers only after 4 s, well past the time a
+  // second start gives it to listen (1.5 s).
+  std::unique_ptr<QProcess> first(startProbe({"busy", "4000"}));
+  EXPECT_EQ(QString::fromLatin1(first->readLine()).trimmed(), "first");
+  QProcess second;
+  second.start(probe(), {"second"});
+  ASSERT_TRUE(second.waitForFinished(70000));
+  EXPECT_EQ(QString::fromLatin1(second.readAllStandardOutput()).trimmed(), "activated-other");
+  first->kill();
+  first->waitForFinished();
+}
+
+TEST(SingleInstance, ACopyThatEndsWhileAskedLeavesTheNextStartFirst) {
+  std::unique_ptr<QProcess> first(startProbe({"busy", "3000"}));
+  EXPECT_EQ(QString::fromLatin1(first->readLine()).trimmed(), "first");
+  QProcess second;
+  second.start(probe(), {"first-only"});
+  ASSERT_TRUE(second.waitForStarted(5000));
+  // The first copy dies while the second one tries to reach it (connected
+  // and waiting, or still connecting: either way it takes the freed lock).
+  QThread::msleep(500);
+  ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
+  first->waitForFinished();
+  ASSERT_TRUE(second.waitForFinished(70000));
+  EXPECT_EQ(QString::fromLatin1(second.readAllStandardOutput()).trimmed(), "first");
 }
 
 TEST(SingleInstance, CopyThatDoesNotAnswerIsReported) {

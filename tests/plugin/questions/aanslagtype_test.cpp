@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foutvan.h"
-#include "plugin/questions/aanslagtype.h"
+#include "plugin/questions/typen/aanslagtype.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;

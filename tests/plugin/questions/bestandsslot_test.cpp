@@ -6,9 +6,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
-#include "plugin/questions/bestandsslot.h"
+#include "plugin/questions/bestanden/bestandsslot.h"
 
 using namespace zelvo::oltra;
 
@@ -62,25 +64,61 @@ TEST(BestandsSlot, OneProcessTakesAndGivesBack) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"F000012345V03J11AangifteEnOpgaaf.XML"});
 }
 
-TEST(BestandsSlot, ForeignAndUnreadableLocksAreNotTakenOver) {
+namespace {
+
+void schrijfSlot(const QString& path, const QByteArray& content) {
+  QFile lock(path);
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  lock.write(content);
+}
+
+}  // namespace
+
+TEST(BestandsSlot, ForeignLocksAreNotTakenOver) {
   QTemporaryDir dir;
   const QString file = maakBestand(dir, "klanten.xml");
-  struct Case {
-    const char* content;
-  } cases[] = {
-      {"gebruiker=piet\nhost=andere-werkplek\npid=1\nstart=1\n"},  // other host: cannot tell
-      {""},                                                         // not ours to judge
-      {"rommel"},
-  };
-  for (const auto& c : cases) {
-    QFile lock(SlotBestandsnaam(file));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    lock.write(c.content);
-    lock.close();
-    EXPECT_FALSE(MaakSchrijfbaar(file)) << c.content;
-    EXPECT_FALSE(MaakAlleenLezen(file)) << c.content;
-    EXPECT_TRUE(QFile::exists(SlotBestandsnaam(file))) << c.content;
+  const QString lock = SlotBestandsnaam(file);
+  schrijfSlot(lock, "gebruiker=piet\nhost=andere-werkplek\npid=1\nstart=1\n");  // other host: cannot tell
+  EXPECT_FALSE(MaakSchrijfbaar(file));
+  EXPECT_FALSE(MaakAlleenLezen(file));
+  EXPECT_TRUE(QFile::exists(lock));
+  // A lock that cannot be read names no one: it may be another user's.
+  if (geteuid() != 0) {
+    ASSERT_TRUE(QFile::setPermissions(lock, QFileDevice::WriteOwner));
+    EXPECT_FALSE(MaakSchrijfbaar(file));
+    EXPECT_TRUE(QFile::exists(lock));
   }
+}
+
+TEST(BestandsSlot, AnEmptyOrDamagedLockOfNoLivingProcessIsStale) {
+  QTemporaryDir dir;
+  const QString file = maakBestand(dir, "klanten.xml");
+  const QString lock = SlotBestandsnaam(file);
+  for (const QByteArray content : {QByteArray(), QByteArray("rommel"), QByteArray("gebruiker=piet\npid=12\n")}) {
+    schrijfSlot(lock, content);
+    EXPECT_TRUE(SlotHouderVan(file).has_value()) << content.constData();
+    EXPECT_FALSE(MaakAlleenLezen(file)) << content.constData();  // not ours to give back
+    EXPECT_TRUE(MaakSchrijfbaar(file)) << content.constData();
+    EXPECT_EQ(SlotHouderVan(file), DitProces()) << content.constData();
+    EXPECT_TRUE(MaakAlleenLezen(file)) << content.constData();
+  }
+  // Also the breaker's own lock, left empty by a taker that died.
+  schrijfSlot(lock, "");
+  schrijfSlot(lock + ".breken", "");
+  EXPECT_TRUE(MaakSchrijfbaar(file));
+  EXPECT_TRUE(MaakAlleenLezen(file));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"klanten.xml"});
+}
+
+TEST(BestandsSlot, ItsLockIsReadableByEveryUserWhateverTheUmask) {
+  QTemporaryDir dir;
+  const QString file = maakBestand(dir, "klanten.xml");
+  const mode_t old = umask(077);
+  const bool taken = MaakSchrijfbaar(file);
+  umask(old);
+  ASSERT_TRUE(taken);
+  EXPECT_TRUE(QFile::permissions(SlotBestandsnaam(file)) & QFileDevice::ReadOther);
+  EXPECT_TRUE(MaakAlleenLezen(file));
 }
 
 TEST(BestandsSlot, OfSeveralProcessesExactlyOneWinsAndAKilledHoldersLockIsTakenOver) {

@@ -7,10 +7,10 @@
 
 #include "fakes.h"
 #include "foutvan.h"
-#include "plugin/questions/bouwvragen.h"
-#include "plugin/questions/vraag.h"
-#include "plugin/questions/vragencatalogus.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/catalogus/bouwvragen.h"
+#include "plugin/questions/model/vraag.h"
+#include "plugin/questions/catalogus/vragencatalogus.h"
+#include "plugin/questions/model/vragenlijst.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "foutvan.h"
-#include "plugin/questions/catalogusregels.h"
-#include "plugin/questions/somstrepen.h"
-#include "plugin/questions/vragencatalogus.h"
+#include "plugin/questions/catalogus/catalogusregels.h"
+#include "plugin/questions/model/somstrepen.h"
+#include "plugin/questions/catalogus/vragencatalogus.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foutvan.h"
-#include "plugin/questions/datums.h"
+#include "plugin/questions/bestanden/datums.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/ui/exceptions.h"
-#include "plugin/questions/vraag.h"
-#include "plugin/questions/vraaghost.h"
+#include "plugin/questions/model/vraag.h"
+#include "plugin/questions/model/vraaghost.h"
 
 namespace zelvo::oltra {
 
@@ -40,14 +40,14 @@ public:
     return false;
   }
   std::int64_t BijtellingMaximumverliesbepalingVorigBoekjaar() override { return 0; }
-  std::int64_t TussentellingBelastbareWinstBijBelangenwijziging() override { return 0; }
+  std::int64_t TussentellingBelastbareWinstBijBelangenwijziging() override { return tussentelling; }
   void SetWinstUitMedegerechtigdheid(std::int64_t b) override { winstUitMedegerechtigdheid = b; }
   void HerberekenInvesteringsaftrek() override { ++investeringsaftrek; }
   void GaNaarInvesteringsaftrekSpecificatie() override { paginas << "investeringsaftrek"; }
   void GaNaarEnergieMilieuInvesteringsaftrekSpecificatie() override { paginas << "energie"; }
   void GaNaarDesinvesteringsBijtellingSpecificatie() override { paginas << "desinvestering"; }
 
-  std::int64_t eindbedrag = 0, winstUitMedegerechtigdheid = 0;
+  std::int64_t eindbedrag = 0, winstUitMedegerechtigdheid = 0, tussentelling = 0;
   int investeringsaftrek = 0;
   bool gewijzigd = false;
   int gewijzigdKeer = 0;

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "foutvan.h"
-#include "plugin/questions/getallen.h"
+#include "plugin/questions/bestanden/getallen.h"
 
 using namespace zelvo::oltra;
 

@@ -3,7 +3,7 @@
 #include <QBuffer>
 
 #include "foutvan.h"
-#include "plugin/questions/gridblok.h"
+#include "plugin/questions/bestanden/gridblok.h"
 
 using namespace zelvo::oltra;
 
@@ -106,8 +106,8 @@ TEST(GridBlok, MalformedBlocksGiveTheirMessages) {
       {{h1, h2, "<COLCOUNT>twee</COLCOUNT>"}, "Ongeldig aantal kolommen in het grid: <COLCOUNT>twee</COLCOUNT>"},
       {{h1, h2, "<COLCOUNT>-1</COLCOUNT>"}, "Ongeldig aantal kolommen in het grid: <COLCOUNT>-1</COLCOUNT>"},
       {{h1, h2, "<COLCOUNT>2"}, "Ongeldig aantal kolommen in het grid: <COLCOUNT>2"},
-      {{h1, h2, cc, "<ROWCOUNT>99999999</ROWCOUNT>"},
-       "Ongeldig aantal rijen in het grid: <ROWCOUNT>99999999</ROWCOUNT>"},
+      {{h1, h2, cc, "<ROWCOUNT>9999999999</ROWCOUNT>"},
+       "Ongeldig aantal rijen in het grid: <ROWCOUNT>9999999999</ROWCOUNT>"},
       {{h1, h2, cc, rc, "<RIJ1>"}, "ROW-tag verwacht"},
       {{h1, h2, cc, rc, "<ROW3><COL1></COL1><COL2></COL2></ROW3>"},
        "Ongeldig rijnummer in het grid: <ROW3><COL1></COL1><COL2></COL2></ROW3>"},
@@ -118,6 +118,7 @@ TEST(GridBlok, MalformedBlocksGiveTheirMessages) {
       {{h1, h2, cc, rc, "<ROW1><COL1>a<COL2></COL2></ROW1>"}, "</COL1> verwacht"},
       {{h1, h2, cc, rc, "<ROW1><COL1>a</COL1>"}, "Onverwacht einde van het bestand in een <GRID>-blok: </GRID> verwacht"},
       {{h1, h2, cc, rc}, "Onverwacht einde van het bestand in een <GRID>-blok: </GRID> verwacht"},
+      {{h1, h2, cc, rc, "<ROW1><COL1>a</COL1>", "<COL2>b</COL2>", "</GRID>"}, "</ROW1> verwacht"},
   };
   for (const auto& c : cases) {
     GridModel g(3, 3, 1, 1);
@@ -133,4 +134,50 @@ TEST(GridBlok, MalformedBlocksGiveTheirMessages) {
   LijstLezer in3({h1, h2, cc});
   EXPECT_EQ(foutVan([&] { SlaGridOver(in3, "X"); }),
             "Onverwacht einde van het bestand in een <GRID>-blok: </GRID> verwacht");
+}
+
+TEST(GridBlok, SizesBeyondTheLimitsAreRefusedBeforeTheGridGrows) {
+  struct Case {
+    QString cols, rows, message;
+  } cases[] = {
+      // 92 bytes that would ask for a hundred million cells
+      {"1000", "100000", "Het grid is te groot: 1000 kolommen, ten hoogste 100"},
+      {"2", "100000", "Het grid is te groot: 100000 rijen, ten hoogste 10000"},
+      {"100", "10000", "Het grid is te groot: 100 kolommen bij 10000 rijen, ten hoogste 100000 cellen"},
+  };
+  for (const auto& c : cases) {
+    GridModel g(3, 3, 1, 1);
+    g.SetCell(1, 1, "blijft");
+    LijstLezer in({"<GRID>", "<CONTENTS>X</CONTENTS>", "<COLCOUNT>" + c.cols + "</COLCOUNT>",
+                   "<ROWCOUNT>" + c.rows + "</ROWCOUNT>", "</GRID>"});
+    EXPECT_EQ(foutVan([&] { XmlNaarGrid(g, in, "X", false, false, false); }), c.message);
+    EXPECT_EQ(g.ColCount(), 3);
+    EXPECT_EQ(g.RowCount(), 3);
+    EXPECT_EQ(g.Cell(1, 1), "blijft");
+  }
+  // At the limits the block reads.
+  GridModel g(1, 1, 1, 1);
+  LijstLezer in({"<GRID>", "<CONTENTS>X</CONTENTS>", "<COLCOUNT>100</COLCOUNT>", "<ROWCOUNT>1000</ROWCOUNT>",
+                 "</GRID>"});
+  EXPECT_TRUE(XmlNaarGrid(g, in, "X", false, false, false));
+  EXPECT_EQ(g.ColCount(), 101);
+  EXPECT_EQ(g.RowCount(), 1001);
+}
+
+TEST(GridBlok, ARowGoesOnOverLinesUntilItsEndTagAlsoWhereTheTagIsSplit) {
+  QStringList lines{"<GRID>", "<CONTENTS>X</CONTENTS>", "<COLCOUNT>2</COLCOUNT>", "<ROWCOUNT>2</ROWCOUNT>",
+                    "<ROW1><COL1>een</COL1>"};
+  for (int i = 0; i < 2000; ++i) lines << "";  // lines with nothing of the row's end
+  lines << "<COL2>twee</COL2></RO"
+        << "W1>"
+        << "<ROW2><COL1>a</COL1><COL2>b</COL2></ROW2>"
+        << "</GRID>"
+        << "na";
+  GridModel g(3, 3, 1, 1);
+  LijstLezer in(lines);
+  EXPECT_TRUE(XmlNaarGrid(g, in, "X", false, false, false));
+  EXPECT_EQ(g.Cell(1, 1), "een");
+  EXPECT_EQ(g.Cell(2, 1), "twee");
+  EXPECT_EQ(g.Cell(2, 2), "b");
+  EXPECT_EQ(in.Positie(), lines.size() - 1);
 }

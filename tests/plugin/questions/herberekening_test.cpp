@@ -2,8 +2,8 @@
 
 #include "vraagboom.h"
 #include "foutvan.h"
-#include "plugin/questions/herberekening.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/model/herberekening.h"
+#include "plugin/questions/model/vragenlijst.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;
@@ -271,6 +271,15 @@ TEST_F(Herberekenen, MaximumSignAndAppendixTests) {
   }
   maximum->SetBedragAntwoord(0, 1000);  // a new maximum tests the bounded question at once
   EXPECT_FALSE(begrensd->MaximumOverschreden());
+  // Setting the maximum itself tests as well, whoever sets it.
+  begrensd->SetBedragAntwoord(0, 50);
+  EXPECT_FALSE(begrensd->MaximumOverschreden());
+  begrensd->SetMaximumWaarde(10);
+  EXPECT_TRUE(begrensd->MaximumOverschreden());
+  EXPECT_EQ(begrensd->Kleuren().paneel, clFuchsia);
+  begrensd->SetMaximumWaarde(100);
+  EXPECT_FALSE(begrensd->MaximumOverschreden());
+  EXPECT_EQ(begrensd->Kleuren().paneel, clCream);
   begrensd->SetAlleenPositiefMogelijk_Handmatig(false);
   EXPECT_EQ(foutVan([&] { begrensd->MaximumWaardeTest(); }), "Onverwachte situatie bij MaximumWaardeTest");
 
@@ -350,6 +359,7 @@ TEST_F(Herberekenen, ALoadedReturnSavesTheSameTextTwice) {
   EXPECT_EQ(s1, s2);
   std::vector<QString> verwacht = teksten;
   verwacht[2] = "900";
+  verwacht[3] = "5;0";  // an empty amount field loads as an answer of 0
   verwacht[5] = "125;1000;12,50";
   EXPECT_EQ(s1, verwacht);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foutvan.h"
-#include "plugin/questions/kia.h"
+#include "plugin/questions/model/kia.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;

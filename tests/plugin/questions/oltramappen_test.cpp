@@ -6,10 +6,13 @@
 
 #include "foutvan.h"
 #include "platform/core/appservices.h"
+#include "platform/os/desktopshell.h"
 #include "platform/registry/registrystore.h"
 #include "platform/ui/scripteddialogs.h"
-#include "plugin/questions/fiscaalnummer.h"
-#include "plugin/questions/oltramappen.h"
+#include "plugin/questions/bestanden/fiscaalnummer.h"
+#include "plugin/questions/bestanden/oltramappen.h"
+#include "tests/support/recording_opener.h"
+#include "tests/support/temp_env.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;
@@ -131,6 +134,23 @@ TEST_F(OltraMappen, DebugLogOnlyWithDebugFile) {
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   EXPECT_EQ(log.readAll(), "2011-04-01 09:05:042 : eerste\r\n2011-04-01 09:05:042 : tweede\r\n");
   QDir::setCurrent(before);
+}
+
+TEST(OltraDocument, OpenAndPrintAreTrueOnlyWhenNothingCouldBeStarted) {
+  struct Herstel {
+    ~Herstel() { os::setShellLauncher(QString()); }
+  } herstel;
+  const QString brief = test::freshDir("brief") + "/BRIEF.RTF";
+  int n = 0;
+  for (auto* doe : {&OpenDocument, &PrintDocument}) {
+    const QString launcher = test::recordingLauncher(QString("opener%1").arg(n++));
+    os::setShellLauncher(launcher);
+    EXPECT_FALSE(doe(brief));
+    EXPECT_EQ(test::recordedArguments(launcher), QStringList{brief});
+    os::setShellLauncher(test::freshDir("geen") + "/geen-opener");
+    EXPECT_TRUE(doe(brief));
+    EXPECT_TRUE(doe(""));
+  }
 }
 
 TEST(Nummercontrole, FiscalAndBeconNumbers) {

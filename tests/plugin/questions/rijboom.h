@@ -3,8 +3,8 @@
 // group "Balans" with group 1 "Activa", questions added at the total level,
 // and a beep that counts.
 #include "fakes.h"
-#include "plugin/questions/vraagnavigatie.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/rijen/vraagnavigatie.h"
+#include "plugin/questions/model/vragenlijst.h"
 
 namespace zelvo::oltra {
 

@@ -5,7 +5,7 @@
 
 #include "foutvan.h"
 #include "platform/ui/scripteddialogs.h"
-#include "plugin/questions/rtfbuilder.h"
+#include "plugin/questions/uitvoer/rtfbuilder.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;

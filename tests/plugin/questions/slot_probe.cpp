@@ -4,7 +4,7 @@
 #include <QThread>
 #include <cstdio>
 
-#include "plugin/questions/bestandsslot.h"
+#include "plugin/questions/bestanden/bestandsslot.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) return 2;

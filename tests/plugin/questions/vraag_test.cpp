@@ -2,7 +2,7 @@
 
 #include "fakes.h"
 #include "foutvan.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/model/vragenlijst.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;

@@ -3,7 +3,7 @@
 #include "vraagboom.h"
 #include "foutvan.h"
 #include "platform/ui/scripteddialogs.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/model/vragenlijst.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;

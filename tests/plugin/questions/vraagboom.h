@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/model/vragenlijst.h"
 
 namespace zelvo::oltra {
 

@@ -4,7 +4,7 @@
 
 #include "vraagboom.h"
 #include "foutvan.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/model/vragenlijst.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;
@@ -68,7 +68,7 @@ TEST_F(Laden, EveryAnswerTypeLoadsBackToExactlyWhatWasSaved) {
       {AT_GETAL, "1,15", kommaGetal},
       {AT_GETAL, "0,00001", kommaGetal},
       {AT_DUO_GETALLEN, "100;-200"},
-      {AT_DUO_GETALLEN, "5;"},
+      {AT_DUO_GETALLEN, "5;0"},
       {AT_PERCENTAGE, "125;1000;12,50"},
       {AT_VERLIESVERREK, "2000;3000;5000"},
       {AT_VERLIESVERREK, "0;5000;5000"},
@@ -96,11 +96,30 @@ TEST_F(Laden, EveryAnswerTypeLoadsBackToExactlyWhatWasSaved) {
 }
 
 TEST_F(Laden, LoadingActsAsTypingAndSkipsComputedColumns) {
+  // An empty amount field and "-" both load as an answer of 0: the question
+  // is answered as it was when saved, and saved again the field reads 0.
+  struct Case {
+    TAntwType type;
+    QString tekst, opgeslagen;
+  } nullen[] = {
+      {AT_DUO_GETALLEN, "5;-", "5;0"},
+      {AT_DUO_GETALLEN, "5;", "5;0"},
+      {AT_DUO_GETALLEN, ";7", "0;7"},
+      {AT_GETAL, "-", "0"},
+      {AT_RESERVE_RISK, ";", "0;0"},
+      {AT_CO_FIN_ACTIVA, "1;;3", "1;0;3"},
+      {AT_CO_OPEN, ";2;vrij", "0;2;vrij"},
+  };
+  for (const auto& c : nullen) {
+    TVraag* v = vraag(c.type);
+    v->SetAntwAsString(c.tekst);
+    EXPECT_TRUE(v->Ingevuld()) << c.tekst.toStdString();
+    EXPECT_EQ(v->GetAntwAsString(), c.opgeslagen) << c.tekst.toStdString();
+  }
   TVraag* duo = vraag(AT_DUO_GETALLEN);
-  duo->SetAntwAsString("5;-");
+  duo->SetAntwAsString("5;");
   EXPECT_EQ(duo->AntwoordZoalsOpgeslagen(0), QVariant(qlonglong(5)));
   EXPECT_EQ(duo->AntwoordZoalsOpgeslagen(1), QVariant(qlonglong(0)));
-  EXPECT_TRUE(duo->Ingevuld());
 
   TVraag* som = vraag(AT_GETAL);
   TVraag* deel = vraag(AT_GETAL);

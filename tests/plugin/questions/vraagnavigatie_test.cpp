@@ -3,10 +3,10 @@
 #include <set>
 
 #include "rijboom.h"
-#include "plugin/questions/bouwvragen.h"
-#include "plugin/questions/vraagnavigatie.h"
-#include "plugin/questions/vragencatalogus.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/catalogus/bouwvragen.h"
+#include "plugin/questions/rijen/vraagnavigatie.h"
+#include "plugin/questions/catalogus/vragencatalogus.h"
+#include "plugin/questions/model/vragenlijst.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;

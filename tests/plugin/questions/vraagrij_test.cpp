@@ -4,8 +4,8 @@
 
 #include "rijboom.h"
 #include "foutvan.h"
-#include "plugin/questions/vraagrij.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/rijen/vraagrij.h"
+#include "plugin/questions/model/vragenlijst.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;

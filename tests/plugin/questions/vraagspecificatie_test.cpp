@@ -3,9 +3,9 @@
 #include "vraagboom.h"
 #include "foutvan.h"
 #include "platform/ui/scripteddialogs.h"
-#include "plugin/questions/rtfbuilder.h"
-#include "plugin/questions/specificatiedienst.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/uitvoer/rtfbuilder.h"
+#include "plugin/questions/model/specificatiedienst.h"
+#include "plugin/questions/model/vragenlijst.h"
 
 using namespace zelvo;
 using namespace zelvo::oltra;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plugin/questions/wordwrap.h"
+#include "plugin/questions/bestanden/wordwrap.h"
 
 using namespace zelvo::oltra;
 

@@ -182,3 +182,26 @@ TEST_F(DBEditTest, MemoShowsAndWritesItsField) {
   clients.next();
   EXPECT_TRUE(memo->toPlainText().isEmpty());
 }
+
+TEST_F(DBEditTest, ALineBreakPastedIntoTheOneLineEditIsStoredAsTheBlankItShows) {
+  auto* naam = new TDBEdit(&window);
+  naam->move(0, 120);
+  naam->setDataSource(&clientSource);
+  naam->setDataField("NAAM");
+  naam->show();
+  naam->setFocus();
+  naam->selectAll();
+  naam->del();
+  // insert() is the way a paste goes in.
+  naam->insert("Jan\r\nde\nVries\u2028");
+  QTest::keyClicks(naam, "!");  // typed after it: the edit is edited
+  EXPECT_EQ(naam->text(), "Jan de Vries !");
+  leave();
+  EXPECT_EQ(clients.fieldByName("NAAM").asString(), "Jan de Vries !");
+
+  const struct {
+    const char* in;
+    const char* uit;
+  } gevallen[] = {{"a\r\nb", "a b"}, {"a\rb", "a b"}, {"a\n\nb", "a  b"}, {"zonder", "zonder"}, {"", ""}};
+  for (const auto& g : gevallen) EXPECT_EQ(EenRegel(QString::fromUtf8(g.in)), QString::fromUtf8(g.uit)) << g.in;
+}

@@ -13,8 +13,8 @@
 #include <QTreeWidget>
 
 #include "../rijboom.h"
-#include "plugin/questions/vraag.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/model/vraag.h"
+#include "plugin/questions/model/vragenlijst.h"
 #include "plugin/questions/widgets/specificatieafbeeldingen.h"
 #include "plugin/questions/widgets/tvraagpanel.h"
 #include "plugin/questions/widgets/vraagrijwidget.h"

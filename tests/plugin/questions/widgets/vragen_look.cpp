@@ -1,14 +1,17 @@
 // Shows one return variant's question tree and rows, to look at them on a
 // desktop: vragen_look [LABEL] [--naar TEXT] (LABEL such as VPB_1Balans;
-// --naar focuses the first question whose text holds TEXT).
+// --naar focuses the first question whose text holds TEXT). The specification
+// icons open their forms.
 #include <QApplication>
 #include <QTimer>
 
 #include "fakes.h"
-#include "plugin/questions/bouwvragen.h"
-#include "plugin/questions/vragencatalogus.h"
-#include "plugin/questions/vragenlijst.h"
+#include "plugin/questions/catalogus/bouwvragen.h"
+#include "plugin/questions/catalogus/vragencatalogus.h"
+#include "plugin/questions/model/vragenlijst.h"
 #include "plugin/questions/widgets/vragenvenster.h"
+#include "plugin/specifications/forms/specificatieformulieren.h"
+#include "plugin/specifications/forms/widgets/specificatievenstertoner.h"
 
 using namespace zelvo::oltra;
 
@@ -25,6 +28,10 @@ int main(int argc, char** argv) {
   TVraagLijst lijst(&host);
   BouwVragen(lijst, variant->vlaggen);
   TVragenVenster venster(lijst);
+  // The icon and "s" open the specification forms over the window.
+  TSpecificatieVensterToner toner(&venster);
+  TSpecificatieFormulieren formulieren(&toner);
+  lijst.SetSpecificatieFormulieren(&formulieren);
   venster.setWindowTitle("Vragen " + label);
   venster.show();
   const int naar = int(args.indexOf("--naar"));

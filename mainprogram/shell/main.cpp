@@ -1,3 +1,0 @@
-#include "mainprogram/shell/zelvoib_main.h"
-
-int main(int argc, char** argv) { return ZelvoIB2011Main(argc, argv); }
