@@ -147,7 +147,7 @@ bool OpenSchatting(TKlantenLijst& lijst, bool multiUser) {
     ui::dialogs().information(QStringLiteral("Voor IB-klanten moet voor de schatting het IB-pakket gebruikt worden."));
     return false;
   }
-  if ((*rij)[KV_VOLGNR] != QLatin1String("1")) {
+  if (rij->VolgNr() != 1) {
     ui::dialogs().information(
         QStringLiteral("Voor moeders en dochters hoeft geen schatting te worden ingevuld;\r\nalleen voor de fiscale eenheid."));
     return false;

@@ -283,7 +283,7 @@ void SchattingElektronischInleveren(TKlantenLijst& lijst, KlantenlijstSlot& slot
         QStringLiteral("Voor IB-klanten moet voor de schatting het IB-pakket gebruikt worden."));
     return;
   }
-  if ((*rij)[KV_VOLGNR] != QLatin1String("1")) {
+  if (rij->VolgNr() != 1) {
     ui::dialogs().information(QStringLiteral("Voor moeders en dochters kan geen schatting worden ingestuurd;\r\n"
                                              "alleen voor de fiscale eenheid."));
     return;

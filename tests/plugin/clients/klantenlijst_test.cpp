@@ -288,6 +288,10 @@ TEST_F(KlantenlijstLogica, TheEstimateIsRefusedForIBClientsAndSubsidiaries) {
   EXPECT_TRUE(OpenSchatting(lijst, true));
   EXPECT_EQ(form.getoond, QStringList{map + "F222333444V01J11Schatting.XML"});
   EXPECT_TRUE(sloten().isEmpty());
+  // An older list file may hold the sequence number as "01": it is the number 1.
+  (*lijst.GeselecteerdeRij())[KV_VOLGNR] = QStringLiteral("01");
+  EXPECT_TRUE(OpenSchatting(lijst, false));
+  EXPECT_EQ(form.getoond.size(), 2);
 }
 
 TEST_F(KlantenlijstLogica, TheMultiUserSwitchIsSavedAtOnceAndRefusedWhileOthersHoldLocks) {
