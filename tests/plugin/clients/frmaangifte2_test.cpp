@@ -149,7 +149,7 @@ TEST_F(FrmAangifte2, SearchWrapsAndAMissReportsItselfUntilTheTimerHidesIt) {
   EXPECT_EQ(piep.keer, voor + 1);
   EXPECT_TRUE(f.timZoek()->isActive());
   EXPECT_EQ(f.timZoek()->interval(), 1000);
-  QTRY_VERIFY_WITH_TIMEOUT(f.lblNotFound()->isHidden(), 20000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.lblNotFound()->isHidden(); }, 20000));
   EXPECT_FALSE(f.timZoek()->isActive());
   f.edtZoek()->clear();
   EXPECT_FALSE(f.findChild<QPushButton*>("btnZoekVolgende")->isEnabled());

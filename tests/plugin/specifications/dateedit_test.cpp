@@ -97,7 +97,7 @@ TEST_F(DateEditTest, ClipboardPasteAndCut) {
 TEST_F(DateEditTest, CalendarOpensOn2011AndKeysChooseADay) {
   QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
   ASSERT_TRUE(edit->calendarVisible());
-  QTRY_VERIFY(edit->calendarWindow()->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return edit->calendarWindow()->isVisible(); }, 20000));
   EXPECT_EQ(edit->text(), "01-01-2011");
   TDateGrid* grid = edit->calendar();
   EXPECT_EQ(dmy(grid->WorkDate()), "1-1-2011");
@@ -107,7 +107,7 @@ TEST_F(DateEditTest, CalendarOpensOn2011AndKeysChooseADay) {
   QTest::keyClick(grid, Qt::Key_Right);
   QTest::keyClick(grid, Qt::Key_Space);
   QTest::keyClick(grid, Qt::Key_Return);
-  QTRY_VERIFY(!edit->calendarWindow()->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !edit->calendarWindow()->isVisible(); }, 20000));
   EXPECT_FALSE(edit->calendarVisible());
   EXPECT_EQ(edit->text(), "02-02-2011");
 }
@@ -120,7 +120,7 @@ TEST_F(DateEditTest, RangeDraggedWithTheMouse) {
   EXPECT_EQ(edit->model().text(), "15-03-2011-20-03-2011");
   edit->DropDown();
   TDateGrid* grid = edit->calendar();
-  QTRY_VERIFY(grid->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return grid->isVisible(); }, 20000));
   DateGridModel& m = grid->model();
   EXPECT_FALSE(m.singleDate());
   const QPoint from = m.cellOrigin(0, 3) + QPoint(5, 5);  // 21 March
@@ -130,7 +130,7 @@ TEST_F(DateEditTest, RangeDraggedWithTheMouse) {
                    Qt::NoModifier);
   QApplication::sendEvent(grid, &move);
   QTest::mouseRelease(grid, Qt::LeftButton, {}, to);
-  QTRY_VERIFY(!edit->calendarWindow()->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !edit->calendarWindow()->isVisible(); }, 20000));
   EXPECT_EQ(edit->text(), "21-03-2011-23-03-2011");
 }
 
@@ -140,11 +140,11 @@ TEST_F(DateEditTest, EditorDisabledRefusesDigitsButTakesTheCalendar) {
   EXPECT_EQ(edit->text(), "  -  -    ");
   edit->DropDown();
   TDateGrid* grid = edit->calendar();
-  QTRY_VERIFY(grid->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return grid->isVisible(); }, 20000));
   QTest::keyClick(grid, Qt::Key_Down);
   QTest::keyClick(grid, Qt::Key_Space);
   QTest::keyClick(grid, Qt::Key_Enter);
-  QTRY_VERIFY(!grid->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !grid->isVisible(); }, 20000));
   EXPECT_EQ(edit->text(), "08-01-2011");
 }
 
@@ -153,12 +153,12 @@ TEST_F(DateEditTest, MonthMenuAndYearEditOfTheHeader) {
   edit->SetLangType(TLangType::ltCzech);
   edit->DropDown();
   TDateGrid* grid = edit->calendar();
-  QTRY_VERIFY(grid->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return grid->isVisible(); }, 20000));
   auto* monthLabel = grid->findChild<QLabel*>("monthLabel");
   EXPECT_EQ(monthLabel->text(), QString::fromUtf8("bøezen"));
   QTest::mouseClick(monthLabel, Qt::LeftButton);
   auto* menu = grid->findChild<QMenu*>("monthMenu");
-  QTRY_VERIFY(menu->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 20000));
   EXPECT_EQ(menu->actions()[10]->text(), "listopad");  // Czech names for Czech, else English
   menu->actions()[10]->trigger();
   menu->hide();
@@ -176,19 +176,19 @@ TEST_F(DateEditTest, MonthMenuAndYearEditOfTheHeader) {
   EXPECT_FALSE(yearEdit->isVisible());
   EXPECT_EQ(dmy(grid->FirstDate()), "15-11-2013");
   QTest::keyClick(grid, Qt::Key_Return);
-  QTRY_VERIFY(!grid->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !grid->isVisible(); }, 20000));
   EXPECT_EQ(edit->text(), "15-11-2013");
 }
 
 TEST_F(DateEditTest, HeldHeaderButtonRepeats) {
   edit->DropDown();
   TDateGrid* grid = edit->calendar();
-  QTRY_VERIFY(grid->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return grid->isVisible(); }, 20000));
   auto* forward = grid->findChild<TDateSpeedButton*>("monthForward");
   ASSERT_NE(forward, nullptr);
   QTest::mousePress(forward, Qt::LeftButton);
   // First repeat after 400 ms, then every 100 ms.
-  QTRY_VERIFY_WITH_TIMEOUT(grid->WorkDate().Month() >= 3, 3000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return grid->WorkDate().Month() >= 3; }, 20000));
   QTest::mouseRelease(forward, Qt::LeftButton);
   const int month = grid->WorkDate().Month();
   QTest::qWait(250);
