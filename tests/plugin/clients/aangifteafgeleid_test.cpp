@@ -105,6 +105,11 @@ TEST(AangifteAfgeleid, EveryAccessorReadsItsSlotAndColumnOfTheRealList) {
     // The final amount handed to the caller is the end amount.
     if (g.wat == Eind) EXPECT_EQ(m.Eindbedrag(), g.bedrag);
   }
+  // A question's slot is found by the object itself.
+  TAangifteModel& ib = leeg(V::IB_1Balans);
+  EXPECT_EQ(ib.ZoekVraagIndex(ib.Vraag(394)), 394);
+  EXPECT_EQ(ib.ZoekVraagIndex(leeg(V::IB_Agri).Vraag(394)), -1);
+  EXPECT_EQ(ib.ZoekVraagIndex(nullptr), -1);
 }
 
 TEST(AangifteAfgeleid, TheProfitFromCoEntitlementGoesIntoSlot390WhereThereIsOne) {
@@ -280,4 +285,19 @@ TEST_F(AangifteBoekjaarVenster, AFaultyYearIsClearedWithItsMessageAndTheFocusGoe
   EXPECT_EQ(f.Model().BoekjaarAsString(), "1-7-2010 .. 30-6-2011");
   f.Model().SetGewijzigd(false);
   f.hide();
+}
+
+TEST(AangifteAfgeleid, AShareInAPartnershipRecalculatesTheDeductionThroughTheReturn) {
+  TAangifteModel& m = leeg(V::IB_1Balans);
+  ASSERT_NE(m.Vraag(560), nullptr);
+  QString melding;
+  m.GridCelBewerkt("grdS1D", 1, 1, "01-03-2011");
+  m.GridCelBewerkt("grdS1D", 2, 1, "20000");
+  ASSERT_TRUE(m.VerlaatCel("grdS1D", 2, 1, melding));
+  const std::int64_t aftrek = TKIA::KIABedrag(20000, 2011);
+  EXPECT_EQ(m.Vraag(559)->GetAntwoord(0).toLongLong(), 20000);
+  // The share typed into its question: the question list asks the return to
+  // recalculate, and the deduction follows the share of the investments.
+  typ(m, {{560, 0, "5000"}});
+  EXPECT_EQ(m.Vraag(71)->GetAntwoord(0).toLongLong(), aftrek / 4);
 }
