@@ -177,9 +177,10 @@ public:
   std::vector<TFEOnderdeel> FE_Onderdelen;
 
   // Everything of the previous client forgotten, for the next one: answers
-  // and specifications, the rows' looks, grids, frame texts, front sheet,
-  // current and previous question, search text, members, reserves total and
-  // the changed mark. The question list stays.
+  // and specifications, the rows' looks, grids, frame texts, front sheet
+  // (emptied, then its defaults of ResetVoorblad), current and previous
+  // question, search text, members, reserves total and the changed mark.
+  // The question list stays.
   void Leegmaken();
 
   // The front sheet's defaults before a return is loaded or imported: book
