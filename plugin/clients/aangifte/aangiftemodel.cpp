@@ -1,7 +1,9 @@
 #include "plugin/clients/aangifte/aangiftemodel.h"
 
+#include "platform/ui/exceptions.h"
 #include "plugin/questions/catalogus/bouwvragen.h"
 #include "plugin/questions/model/vraag.h"
+#include "plugin/specifications/forms/boekjaar.h"
 #include "plugin/specifications/frames/frabeeindontbvereffdo.h"
 #include "plugin/specifications/frames/fraontvdoma.h"
 #include "plugin/specifications/frames/fraspecdeeln.h"
@@ -27,8 +29,45 @@ const QStringList kGridNamen{QStringLiteral("grdS1C"), QStringLiteral("grdS1D"),
                              QStringLiteral("grdAandeelhouders")};
 
 bool isLeeg(double datum) { return datum < 10; }
+// A date edit holds a date above the empty date 2.0.
+bool isGezet(double datum) { return datum > 2.0; }
 
 }  // namespace
+
+const std::vector<TAfgeleidBedragPlek>& AfgeleideBedragen() {
+  using B = TAfgeleidBedrag;
+  static const std::vector<TAfgeleidBedragPlek> plekken{
+      {B::Eindbedrag, 394, 0},
+      {B::OudedagsreserveBegin, 392, 0},
+      {B::OudedagsreserveEind, 392, 1},
+      {B::BijtellingVorigBoekjaar, 389, 0},
+      {B::WinstUitMedegerechtigdheid, 390, 0},
+      {B::Tussentelling, 576, 0},
+      {B::GrondslagInEuros, 111, 0},
+  };
+  return plekken;
+}
+
+const TAfgeleidBedragPlek& PlekVan(TAfgeleidBedrag bedrag) {
+  for (const TAfgeleidBedragPlek& p : AfgeleideBedragen())
+    if (p.bedrag == bedrag) return p;
+  throw Fout("Onbekend afgeleid bedrag " + QString::number(int(bedrag)));
+}
+
+QString BoekjaarMelding(double van, double tot, TAanslagtype aanslagtype) {
+  if (!isGezet(van) || !isGezet(tot)) return QString();
+  // Whole days: the edits hold dates without a time.
+  const int begin = DagNummer(DateTime(van));
+  const int einde = DagNummer(DateTime(tot));
+  if (einde - begin < 2) return QStringLiteral("Het boekjaar-interval moet langer zijn dan 1 dag.");
+  const int vroegsteJaar = aanslagtype == atIB ? 2010 : 2011;
+  if (begin < DagNummer(EersteDag(vroegsteJaar)))
+    return "Het boekjaar mag niet beginnen voor " + QString::number(vroegsteJaar);
+  if (einde < DagNummer(EersteDag(2011)) || einde > DagNummer(LaatsteDag(2012)))
+    return QStringLiteral("Het boekjaar moet eindigen in ") + QStringLiteral("2011") + QStringLiteral(" of ") +
+           QStringLiteral("2012");
+  return QString();
+}
 
 QString PaneelNaam(TAangiftePaneel paneel) {
   switch (paneel) {
@@ -186,11 +225,65 @@ void TAangifteModel::Leegmaken() {
   VoorbladDataBestandsnaam.clear();
   FE_Onderdelen.clear();
   m_voorheenOnderdeelVanFE = false;
+  ResetVoorblad();
   m_huidige = m_vorige = nullptr;
-  m_totaalReserves = 0;
+  ResetTotaalVanBepaaldeReserves();
   Zoektekst.clear();
   if (OpResetZoekveld) OpResetZoekveld();
   SetGewijzigd(false);
+}
+
+void TAangifteModel::ResetVoorblad() {
+  TVoorblad& v = m_voorblad;
+  v.boekjaarVan = EersteDag(2011).value();
+  v.boekjaarTot = LaatsteDag(2011).value();
+  v.akkoordMetVA = -1;
+  v.reglFuncValuta = false;
+  v.ingangsdatum = 2.0;
+  for (QString* tekst : {&v.valutacode, &v.naam, &v.functie, &v.plaats, &v.land, &v.telefoonOndertekenaar,
+                         &v.omschrActiviteiten, &v.bankrekeningnummerWijzigen})
+    tekst->clear();
+}
+
+QString TAangifteModel::BoekjaarVerlaten(double van, double tot) {
+  m_voorblad.boekjaarVan = van;
+  m_voorblad.boekjaarTot = tot;
+  const QString melding = BoekjaarMelding(van, tot, Aanslagtype());
+  if (!melding.isEmpty()) {
+    m_voorblad.boekjaarVan = m_voorblad.boekjaarTot = 2.0;
+  } else if (isGezet(van) && isGezet(tot)) {
+    HerberekenBoekjaarAfhankelijk();
+  }
+  SetGewijzigd(true);
+  return melding;
+}
+
+void TAangifteModel::HerberekenBoekjaarAfhankelijk() {
+  const TAfgeleidBedragPlek& plek = PlekVan(TAfgeleidBedrag::GrondslagInEuros);
+  const std::int64_t waarde = AfgeleidAntwoord(TAfgeleidBedrag::GrondslagInEuros).bedrag;
+  if (waarde == 0) return;
+  beantwoord(plek.slot, 0);
+  beantwoord(plek.slot, waarde);
+}
+
+QString TAangifteModel::BoekjaarAsString() const {
+  const double van = m_voorblad.boekjaarVan, tot = m_voorblad.boekjaarTot;
+  if (isLeeg(van) || isLeeg(tot)) return QString();
+  return DatumKort(DateTime(van)) + " .. " + DatumKort(DateTime(tot));
+}
+
+TAfgeleidAntwoord TAangifteModel::AfgeleidAntwoord(TAfgeleidBedrag bedrag) const {
+  const TAfgeleidBedragPlek& plek = PlekVan(bedrag);
+  TAfgeleidAntwoord a;
+  const TVraag* v = m_lijst.Vraag(plek.slot);
+  if (!v) return a;
+  a.vraag = true;
+  a.vraagNummer = v->ExternVraagID();
+  // The stored column, not GetAntwoord: that reads an empty amount as 0.
+  const QVariant waarde = v->AntwoordZoalsOpgeslagen(plek.kolom);
+  a.ingevuld = waarde.isValid();
+  if (a.ingevuld) a.bedrag = waarde.toLongLong();
+  return a;
 }
 
 void TAangifteModel::WijzigVoorblad(const std::function<void(TVoorblad&)>& wijziging) {
@@ -287,6 +380,11 @@ void TAangifteModel::beantwoord(int slot, std::int64_t bedrag) {
   if (TVraag* v = m_lijst.Vraag(slot); v && v->AntwCtrl(0)) v->SetBedragAntwoord(0, bedrag);
 }
 
+TVraag* TAangifteModel::hintVraag() const {
+  if (TVraag* v = m_lijst.Vraag(371)) return v;
+  return m_lijst.Vraag(200);
+}
+
 void TAangifteModel::HerberekenEnergieMilieuInvesteringsaftrek() {
   m_totaalEnergie = zelvo::oltra::HerberekenEnergieMilieu(*Grid(QStringLiteral("grdS1C")));
   beantwoord(536, m_totaalEnergie);
@@ -374,13 +472,20 @@ void TAangifteModel::SetGewijzigd(bool changed) {
   if (OpGewijzigd) OpGewijzigd(changed);
 }
 
-void TAangifteModel::MuteerTotaalVanBepaaldeReserves(std::int64_t mutation) { m_totaalReserves += mutation; }
+void TAangifteModel::MuteerTotaalVanBepaaldeReserves(std::int64_t mutation) {
+  m_totaalReserves += mutation;
+  if (TVraag* v = hintVraag()) v->UpdateActivaPassivaGelijkMakenHint(m_totaalReserves);
+}
+
+void TAangifteModel::ResetTotaalVanBepaaldeReserves() {
+  m_totaalReserves = 0;
+  if (TVraag* v = hintVraag()) v->UpdateActivaPassivaGelijkMakenHint(0);
+}
 
 void TAangifteModel::ActivaPassivaGelijkMakenHint(QString& line1, QString& line2, QString& line3) {
-  // The balance hint comes with the derived amounts.
-  line1.clear();
-  line2.clear();
-  line3.clear();
+  line1 = QStringLiteral("Als totaal activa ongelijk is aan totaal passiva, dan kunt u naar keuze");
+  line2 = QStringLiteral("tussen a en f in kolom \"commercieel\" een bedrag verhogen met € 0 ");
+  line3 = QStringLiteral("en in kolom \"op/afwaardering\" een bedrag verlagen met € 0 ");
 }
 
 double TAangifteModel::BoekjaarVan() { return isLeeg(m_voorblad.boekjaarVan) ? -1 : m_voorblad.boekjaarVan; }
@@ -407,23 +512,33 @@ void TAangifteModel::BoomBijwerken() {
 
 void TAangifteModel::SelecteerKnoop(TVraag* vraag) { selecteer(IndexVanVraag(vraag)); }
 
-// The amounts the specification forms ask of the return are derived with the
-// grids; until then they answer as an empty return does.
 bool TAangifteModel::Eindbedrag(std::int64_t& bedrag, QString& vraagNummer) {
-  bedrag = 0;
-  vraagNummer.clear();
-  return false;
+  const TAfgeleidAntwoord a = AfgeleidAntwoord(TAfgeleidBedrag::Eindbedrag);
+  bedrag = a.bedrag;
+  vraagNummer = a.vraagNummer;
+  return a.ingevuld;
 }
 
 bool TAangifteModel::MutatieFiscaleOudedagsreserve(std::int64_t& bedrag, QString& vraagNummer) {
-  bedrag = 0;
-  vraagNummer.clear();
-  return false;
+  const TAfgeleidAntwoord begin = AfgeleidAntwoord(TAfgeleidBedrag::OudedagsreserveBegin);
+  const TAfgeleidAntwoord eind = AfgeleidAntwoord(TAfgeleidBedrag::OudedagsreserveEind);
+  bedrag = eind.bedrag - begin.bedrag;
+  vraagNummer = begin.vraagNummer;
+  return begin.ingevuld && eind.ingevuld;
 }
 
-std::int64_t TAangifteModel::BijtellingMaximumverliesbepalingVorigBoekjaar() { return 0; }
-std::int64_t TAangifteModel::TussentellingBelastbareWinstBijBelangenwijziging() { return 0; }
-void TAangifteModel::SetWinstUitMedegerechtigdheid(std::int64_t) {}
+std::int64_t TAangifteModel::BijtellingMaximumverliesbepalingVorigBoekjaar() {
+  return AfgeleidAntwoord(TAfgeleidBedrag::BijtellingVorigBoekjaar).bedrag;
+}
+
+std::int64_t TAangifteModel::TussentellingBelastbareWinstBijBelangenwijziging() {
+  return AfgeleidAntwoord(TAfgeleidBedrag::Tussentelling).bedrag;
+}
+
+void TAangifteModel::SetWinstUitMedegerechtigdheid(std::int64_t bedrag) {
+  beantwoord(PlekVan(TAfgeleidBedrag::WinstUitMedegerechtigdheid).slot, bedrag);
+}
+
 void TAangifteModel::HerberekenInvesteringsaftrek() {
   HerberekenKleinschaligheidsaftrek();
   HerberekenDesinvesteringsbijtelling();

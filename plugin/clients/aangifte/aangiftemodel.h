@@ -94,6 +94,39 @@ struct TVoorblad {
   bool operator==(const TVoorblad&) const = default;
 };
 
+// The answers of the return that other parts read or fill, each one column
+// of one slot; an empty column reads as 0.
+enum class TAfgeleidBedrag {
+  Eindbedrag,                  // profit before the entrepreneur's deduction
+  OudedagsreserveBegin,        // fiscal old-age reserve at the start
+  OudedagsreserveEind,         // and at the end of the book year
+  BijtellingVorigBoekjaar,     // last year's addition of the maximum-loss rule
+  WinstUitMedegerechtigdheid,  // profit from co-entitlement
+  Tussentelling,               // interim taxable profit
+  GrondslagInEuros,            // taxable base in euros, spread over the book year
+};
+struct TAfgeleidBedragPlek {
+  TAfgeleidBedrag bedrag;
+  int slot;
+  int kolom;
+};
+const std::vector<TAfgeleidBedragPlek>& AfgeleideBedragen();
+const TAfgeleidBedragPlek& PlekVan(TAfgeleidBedrag bedrag);
+
+// One derived answer as the return holds it.
+struct TAfgeleidAntwoord {
+  bool vraag = false;              // the variant has the question
+  QString vraagNummer = QStringLiteral("nvt");  // number and letter; "nvt" without a question
+  bool ingevuld = false;           // the column holds an answer
+  std::int64_t bedrag = 0;         // 0 when empty
+};
+
+// The book-year check of the front sheet's dates (day counts, 2.0 and below
+// no date): empty when a date is missing or the year passes, else the
+// message. A company's book year starts in 2011 at the earliest, an income
+// return's in 2010; it ends in 2011 or 2012 and is longer than one day.
+QString BoekjaarMelding(double van, double tot, TAanslagtype aanslagtype);
+
 // A fiscal-unity member: fiscal number and sequence number.
 struct TFEOnderdeel {
   int fiscaalNr = 0;
@@ -144,10 +177,33 @@ public:
   std::vector<TFEOnderdeel> FE_Onderdelen;
 
   // Everything of the previous client forgotten, for the next one: answers
-  // and specifications, the rows' looks, grids, frame texts, front sheet,
-  // current and previous question, search text, members, reserves total and
-  // the changed mark. The question list stays.
+  // and specifications, the rows' looks, grids, frame texts, front sheet
+  // (emptied, then its defaults of ResetVoorblad), current and previous
+  // question, search text, members, reserves total and the changed mark.
+  // The question list stays.
   void Leegmaken();
+
+  // The front sheet's defaults before a return is loaded or imported: book
+  // year 2011, no choice for the provisional assessment, no functional
+  // currency, no start date, and the currency, signature, activities and
+  // bank-account fields empty. The company names and legal form stay.
+  void ResetVoorblad();
+  // A book-year date edit was left holding these dates: they are stored and
+  // checked (BoekjaarMelding). A failed check clears both dates and gives the
+  // message to show; a passed one recalculates what hangs on the book year.
+  // Either way the return is changed.
+  QString BoekjaarVerlaten(double van, double tot);
+  // Slot 111 set to 0 and back, so that it and everything computed from it
+  // (the amounts spread over the days of the book year) recalculate; nothing
+  // while it is 0.
+  void HerberekenBoekjaarAfhankelijk();
+  // "d-m-yyyy .. d-m-yyyy" when both dates are set, else empty.
+  QString BoekjaarAsString() const;
+  // The slot of this very question object, -1 when none holds it.
+  int ZoekVraagIndex(const TVraag* vraag) const { return m_lijst.ZoekVraagIndex(vraag); }
+
+  // A derived answer by the table of AfgeleideBedragen.
+  TAfgeleidAntwoord AfgeleidAntwoord(TAfgeleidBedrag bedrag) const;
 
   TVoorblad& Voorblad() { return m_voorblad; }
   const TVoorblad& Voorblad() const { return m_voorblad; }
@@ -220,9 +276,10 @@ public:
   TVraag* HuidigeVraag() const { return m_huidige; }
   TVraag* VorigeVraag() const { return m_vorige; }
   std::int64_t TotaalVanBepaaldeReserves() const { return m_totaalReserves; }
-  // The final amount handed to the caller (derived amounts follow with the
-  // grids; until then as for an empty return).
-  std::int64_t Eindbedrag() const { return 0; }
+  // The total back to 0, the balance hint with it.
+  void ResetTotaalVanBepaaldeReserves();
+  // The final amount handed to the caller: the amount of Eindbedrag.
+  std::int64_t Eindbedrag() const { return AfgeleidAntwoord(TAfgeleidBedrag::Eindbedrag).bedrag; }
 
   // The search text and the search itself: from the node after `vanaf`
   // through the index, wrapping from the last to the first, the first node
@@ -300,6 +357,8 @@ private:
   TKiaUitkomst m_kiaUitkomst;
   TDesinvesteringUitkomst m_desinvestUitkomst;
   void beantwoord(int slot, std::int64_t bedrag);
+  // The question that shows the balance hint: slot 371, else slot 200.
+  TVraag* hintVraag() const;
   void herbereken(const QString& grid);
 };
 

@@ -199,7 +199,7 @@ TEST(AangifteHergebruik, ASecondClientFindsNothingOfTheFirst) {
     for (int r = 0; r < m.Grid(naam)->RowCount(); ++r)
       for (int c = 0; c < m.Grid(naam)->ColCount(); ++c) EXPECT_EQ(m.Grid(naam)->Cell(c, r), "");
   for (const QString& naam : m.FrameNamen()) EXPECT_EQ(m.Frame(naam)->SaveToXml(), "") << naam.toStdString();
-  EXPECT_EQ(m.Voorblad(), TVoorblad{});
+  EXPECT_EQ(m.Voorblad(), schoon.Voorblad());
   EXPECT_EQ(m.HuidigeVraag(), nullptr);
   EXPECT_EQ(m.VorigeVraag(), nullptr);
   EXPECT_EQ(m.Zoektekst, "");

@@ -144,6 +144,7 @@ TfrmAangifte2::TfrmAangifte2(TAangifteVariant variant, IPiep* piep, QWidget* par
   m_leeg = paneel(QString());
   m_panelen->addWidget(m_leeg);
   m_panelen->addWidget(bouwVoorblad());
+  koppelBoekjaar();
   m_panelen->addWidget(bouwGridPaneel(QStringLiteral("pnlKleinschaligheidsinvesteringsaftrek"),
                                       QStringLiteral("grdS1D"), QStringLiteral("lblGaNaarKia"), 71));
   m_panelen->addWidget(bouwGridPaneel(QStringLiteral("pnlEnergieOfMilieuInvesteringsaftrek"),
@@ -346,6 +347,27 @@ QWidget* TfrmAangifte2::bouwVoorblad() {
     connect(c, &QCheckBox::toggled, this, &TfrmAangifte2::voorbladGewijzigd);
   for (QRadioButton* r : {m_radJa, m_radNee}) connect(r, &QRadioButton::toggled, this, &TfrmAangifte2::voorbladGewijzigd);
   return p;
+}
+
+void TfrmAangifte2::koppelBoekjaar() {
+  for (TOltraDateEdit* d : {m_edtBoekjaarVan, m_edtBoekjaarTot})
+    connect(d, &specifications::TCustomDateEdit::verlaten, this, &TfrmAangifte2::edtBoekjaarExit);
+}
+
+void TfrmAangifte2::edtBoekjaarExit(Qt::FocusReason reden) {
+  // Another window taking over (a message, another program) leaves the
+  // focus where it is: the user has not left the date.
+  if (reden == Qt::ActiveWindowFocusReason) return;
+  const QString melding = m_model->BoekjaarVerlaten(m_edtBoekjaarVan->Date(), m_edtBoekjaarTot->Date());
+  if (melding.isEmpty()) return;
+  // The dates are cleared before the message opens: leaving an edit while it
+  // shows finds no year left to check.
+  m_bezigMetTonen = true;
+  m_edtBoekjaarVan->SetDate(m_model->Voorblad().boekjaarVan);
+  m_edtBoekjaarTot->SetDate(m_model->Voorblad().boekjaarTot);
+  m_bezigMetTonen = false;
+  ui::dialogs().information(melding);
+  m_edtBoekjaarVan->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* TfrmAangifte2::bouwGridPaneel(const QString& naam, const QString& gridNaam, const QString& springLabel,

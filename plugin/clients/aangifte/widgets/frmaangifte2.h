@@ -84,6 +84,9 @@ private:
   void toonVoorblad();
   void voorbladGewijzigd();
   void nummerItems();
+  // The book-year check on leaving either date edit of the front sheet.
+  void koppelBoekjaar();
+  void edtBoekjaarExit(Qt::FocusReason reden);
 
   std::unique_ptr<TAangifteModel> m_model;
   IPiep* m_piep;
