@@ -36,6 +36,8 @@ public:
 
   static const QColor Geel, Wit, InfoKleur;
 
+  using QTableWidget::edit;
+
 signals:
   // The model's grid changed through this view (typed, completed, a row
   // deleted): the totals below the grid follow.
