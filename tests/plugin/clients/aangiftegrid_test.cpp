@@ -274,10 +274,20 @@ TEST_F(AangifteGridTest, ARefusedCellBeepsShowsItsMessageAndKeepsItsText) {
   EXPECT_EQ(cel("grdS1D", 3, 1), "J");
   EXPECT_EQ(cel("grdS1D", 4, 1), "2500");
   EXPECT_EQ(g.item(0, 4)->text(), "2500");
+  // A country code the picker was closed on is refused and emptied.
+  TAangifteGrid& ah = grid("grdAandeelhouders");
+  e = open(ah, 0, 6);
+  ASSERT_NE(e, nullptr);
+  QTest::keyClicks(e, "qq");
+  QTest::keyClick(e, Qt::Key_Tab);
+  EXPECT_EQ(piep.keer, 2);
+  EXPECT_EQ(dialogs.texts().value(1), "Ongeldige landcode");
+  EXPECT_EQ(ah.currentColumn(), 6);
+  EXPECT_EQ(cel("grdAandeelhouders", 6, 1), "");
   // An empty cell always passes.
   QTest::keyClick(g.Editor() ? g.Editor() : static_cast<QWidget*>(&g), Qt::Key_Escape);
   g.setCurrentCell(1, 2);
   QTest::keyClick(&g, Qt::Key_Right);
   EXPECT_EQ(g.currentColumn(), 3);
-  EXPECT_EQ(piep.keer, 1);
+  EXPECT_EQ(piep.keer, 2);
 }
