@@ -1,7 +1,5 @@
 #include "plugin/clients/aangifte/widgets/frmaangifte2.h"
 
-#include <QPlainTextEdit>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -11,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -376,9 +375,9 @@ QWidget* TfrmAangifte2::bouwGridPaneel(const QString& naam, const QString& gridN
   grid->installEventFilter(this);
   kolom->addWidget(grid, 1);
   connect(grid, &TAangifteGrid::Gewijzigd, this, &TfrmAangifte2::toonUitkomsten);
-  const QString memoNaam = gridNaam == QLatin1String("grdS1C")              ? QStringLiteral("mmoEnergieOfMilieuInvesteringsaftrekInvulHint")
-                           : gridNaam == QLatin1String("grdAandeelhouders") ? QStringLiteral("mmoAandeelhoudersHint")
-                                                                            : QString();
+  QString memoNaam;
+  if (gridNaam == QLatin1String("grdS1C")) memoNaam = QStringLiteral("mmoEnergieOfMilieuInvesteringsaftrekInvulHint");
+  if (gridNaam == QLatin1String("grdAandeelhouders")) memoNaam = QStringLiteral("mmoAandeelhoudersHint");
   if (!memoNaam.isEmpty()) {
     auto* memo = new QPlainTextEdit;
     memo->setObjectName(memoNaam);
