@@ -344,7 +344,11 @@ bool TAangifteModel::VerlaatCel(const QString& grid, int col, int row, QString& 
   GridModel* g = Grid(grid);
   if (!g || col < 0 || col >= g->ColCount() || row < 0 || row >= g->RowCount()) return true;
   QString tekst = g->Cell(col, row);
-  if (!ControleerCel(grid, col, tekst, melding, LandcodeControle)) return false;
+  if (!ControleerCel(grid, col, tekst, melding, LandcodeControle)) {
+    // The country picker closed without a choice empties the cell.
+    if (tekst != g->Cell(col, row)) GridCelBewerkt(grid, col, row, tekst);
+    return false;
+  }
   const bool percentage = (grid == QLatin1String("grdS1C") && col == 5) ||
                           (grid == QLatin1String("grdAandeelhouders") && col == 10);
   if (percentage) tekst = PercentageBijVerlaten(tekst);

@@ -241,7 +241,7 @@ public:
   void HerberekenDesinvesteringsbijtelling();
   // The cursor leaves a cell: false when its text breaks the column's rule
   // (`melding` then holds the message to show after the beep). A country code
-  // the picker chose replaces the text; a percentage cell that passes gets
+  // the picker chose replaces the text, one it was closed on is emptied; a percentage cell that passes gets
   // its three leading digits; leaving a filled investment amount of grdS1D
   // completes the row ("J" in use, paid the whole amount) and its investment.
   bool VerlaatCel(const QString& grid, int col, int row, QString& melding);

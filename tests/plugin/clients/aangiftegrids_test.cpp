@@ -1,7 +1,12 @@
 // The return's grids without a window: their layouts, growth by one empty
-// row, Ctrl+Del and the shareholder grid's lock on name and address.
+// row, Ctrl+Del, the shareholder grid's lock on name and address, and the
+// edit masks as Qt input masks.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
+#include "plugin/clients/aangifte/aangiftemaskers.h"
 #include "plugin/clients/aangifte/aangiftemodel.h"
 
 using namespace zelvo::oltra;
@@ -127,4 +132,33 @@ TEST(GridIndeling, CtrlDelMovesTheRowsBelowUpAndEmptiesTheLast) {
   EXPECT_EQ(g.Cell(0, 1), "r1c0");
   EXPECT_FALSE(m.GridRegelVerwijderen("grdS1E", 0)) << "the heading row";
   EXPECT_FALSE(m.GridRegelVerwijderen("grdS1E", 21));
+}
+
+TEST(GridIndeling, EveryMaskOfTheLayoutsBecomesItsQtInputMask) {
+  const std::map<QString, QString> verwacht{
+      {"99999999990;0;_", "00000000009;_"}, {"00/00/0000;1;_", "99-99-9999;_"}, {"990.00%;1;_", "009.99%;_"},
+      {">L", ">A;_"},                       {"!0000;1;_", "9999;_"},         {"90;0;_", "09;_"},
+      {"!990%;1;_", "009%;_"},              {"000000000;0;_", "999999999;_"}, {"99990;0;_", "00009;_"},
+      {"!AAAA;0;_", "NNNN;_"},              {">AAA;0;_", ">NNN;_"},          {"#9999999990;0;_", "#0000000009;_"},
+  };
+  std::set<QString> gezien;
+  for (const TGridIndeling& i : GridIndelingen())
+    for (const TGridKolom& k : i.kolommen) {
+      if (k.masker.isEmpty()) continue;
+      gezien.insert(k.masker);
+      ASSERT_TRUE(verwacht.count(k.masker)) << k.masker.toStdString();
+      EXPECT_EQ(QtInvoerMasker(k.masker), verwacht.at(k.masker)) << k.masker.toStdString();
+    }
+  EXPECT_EQ(gezien.size(), verwacht.size());
+  // A literal Qt would read as a letter is escaped; no mask, no input mask.
+  EXPECT_EQ(QtInvoerMasker("0X;1;*"), "9\\X;*");
+  EXPECT_EQ(QtInvoerMasker(""), "");
+  // The editor's text as cell text: literals alone are the empty cell, a
+  // mask without kept literals drops them, "." is the decimal comma.
+  EXPECT_EQ(CelTekstVanMasker("00/00/0000;1;_", "--"), "");
+  EXPECT_EQ(CelTekstVanMasker("00/00/0000;0;_", "01-02-2011"), "01022011");
+  EXPECT_EQ(CelTekstVanMasker("990.00%;1;_", ".%"), "");
+  EXPECT_EQ(CelTekstVanMasker("990.00%;1;_", "41.5%"), "41,5%");
+  EXPECT_EQ(MaskerTekstVanCel("990.00%;1;_", "041,50%"), "041.50%");
+  EXPECT_EQ(CelTekstVanMasker("", " vrij "), " vrij ");
 }

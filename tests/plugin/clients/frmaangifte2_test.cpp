@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -16,12 +18,14 @@
 #include <QTreeWidget>
 
 #include "klantenomgeving.h"
+#include "plugin/clients/aangifte/widgets/aangiftegrid.h"
 #include "plugin/clients/aangifte/widgets/aangiftevensters.h"
 #include "plugin/clients/aangifte/widgets/frmaangifte2.h"
 #include "plugin/clients/aangifte/aangiftevarianten.h"
 #include "plugin/clients/klantenlijst/aangifteopenen.h"
 #include "plugin/questions/model/antwoordcontrol.h"
 #include "plugin/questions/model/vraag.h"
+#include "plugin/specifications/widgets/codepicker.h"
 
 using namespace zelvo::oltra;
 using V = TAangifteVariant;
@@ -58,6 +62,21 @@ protected:
   }
   static inline TelPiep piep;
 };
+
+// Acts on a code picker once it is shown modally (polled: it opens from
+// within a focus change).
+void wanneerPickerOpen(std::function<void(zelvo::specifications::CodePickerForm&)> doe) {
+  auto* t = new QTimer;
+  t->setInterval(10);
+  QObject::connect(t, &QTimer::timeout, [t, doe] {
+    if (auto* p = qobject_cast<zelvo::specifications::CodePickerForm*>(QApplication::activeModalWidget())) {
+      t->stop();
+      t->deleteLater();
+      doe(*p);
+    }
+  });
+  t->start();
+}
 
 }  // namespace
 
@@ -269,4 +288,85 @@ TEST_F(FrmAangifte2, TheClientListOpensTheReturnInItsVariantAndTheNextClientFind
   EXPECT_EQ(f->IndexVan(f->treVragen()->currentItem()), 0);
   AangifteVarianten::instance().Wis();
   SetAangifteFormulier(nullptr);
+}
+
+TEST_F(FrmAangifte2, TheGridsFeedTheirTotalsAndTheFrontSheetChecksItsCurrency) {
+  TfrmAangifte2& f = form(V::IB_1Balans);
+  f.Leegmaken();
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  TAangifteModel& m = f.Model();
+  f.SelecteerIndex(m.EnergieMilieuKnoop());
+  auto* g = f.findChild<TAangifteGrid*>("grdS1C");
+  ASSERT_NE(g, nullptr);
+  m.GridCelBewerkt("grdS1C", 1, 1, "10001");
+  m.GridCelBewerkt("grdS1C", 2, 1, "01-06-2011");
+  g->Herlaad();
+  // Moving to the percentage shows its hint; typing it recomputes at once.
+  g->setCurrentCell(0, 4);
+  g->setFocus();
+  QTest::keyClick(g, Qt::Key_Tab);
+  EXPECT_EQ(g->currentColumn(), 5);
+  auto* memo = f.findChild<QPlainTextEdit*>("mmoEnergieOfMilieuInvesteringsaftrekInvulHint");
+  EXPECT_TRUE(memo->toPlainText().startsWith("Gebruik de <PIJL RECHTS>-toets"));
+  QTest::keyClick(g, Qt::Key_F2);
+  ASSERT_NE(g->Editor(), nullptr);
+  QTest::keyClicks(g->Editor(), "04150");
+  EXPECT_EQ(f.findChild<QLineEdit*>("edtlblTotaalEnergieOfMilieuInvestAftrek")->text(), "4151");
+  EXPECT_EQ(g->item(0, 6)->text(), "4151");
+  EXPECT_EQ(m.Vraag(536)->GetAntwoord(0).toLongLong(), 4151);
+  EXPECT_EQ(m.Vraag(77)->GetAntwoord(0).toLongLong(), 4151);
+  QTest::keyClick(g->Editor(), Qt::Key_Return);
+  // A second client starts with empty grids and totals.
+  f.Leegmaken();
+  EXPECT_EQ(g->item(0, 1)->text(), "");
+  EXPECT_EQ(f.findChild<QLineEdit*>("edtlblTotaalEnergieOfMilieuInvestAftrek")->text(), "");
+  EXPECT_EQ(f.findChild<QLabel*>("DesinvesteringsbijtellingGrensbereiktLabel")->text(),
+            TAangifteModel::DesinvesteringNogNietBerekend);
+  f.hide();
+
+  // The old name is typed only for a changed name.
+  TfrmAangifte2& vpb = form(V::VPB_1Balans);
+  vpb.Leegmaken();
+  vpb.show();
+  vpb.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&vpb));
+  vpb.SelecteerIndex(0);
+  auto* oud = vpb.findChild<QLineEdit*>("edtOudeNaamOnderneming");
+  auto* chk = vpb.findChild<QCheckBox*>("chkNaamGewijzigd");
+  EXPECT_FALSE(oud->isEnabled());
+  chk->click();
+  EXPECT_TRUE(oud->isEnabled());
+  chk->click();
+  EXPECT_FALSE(oud->isEnabled());
+  // Leaving an unknown currency opens the picker; its choice is the code.
+  vpb.Model().SetGewijzigd(false);
+  auto* valuta = vpb.findChild<QLineEdit*>("edtValutacode");
+  valuta->setFocus();
+  QTRY_VERIFY(valuta->hasFocus());
+  QTest::keyClicks(valuta, "eur");
+  EXPECT_TRUE(vpb.Model().Gewijzigd());
+  QString rood;
+  wanneerPickerOpen([&rood](zelvo::specifications::CodePickerForm& p) {
+    rood = p.pnlCodeBestaatNiet()->text();
+    p.findChild<QPushButton*>("btnOK")->click();
+  });
+  vpb.findChild<QLineEdit*>("edtNaamOnderneming")->setFocus();
+  QTRY_VERIFY_WITH_TIMEOUT(!rood.isEmpty(), 20000);
+  EXPECT_EQ(rood, "Valutacode \"eur\" bestaat niet. Kies een valuta uit onderstaande lijst.");
+  EXPECT_EQ(valuta->text(), "USD");
+  EXPECT_EQ(vpb.Model().Voorblad().valutacode, "USD");
+  // "lijst" always opens it, naming "?"; closed without OK the code is gone.
+  rood.clear();
+  wanneerPickerOpen([&rood](zelvo::specifications::CodePickerForm& p) {
+    rood = p.pnlCodeBestaatNiet()->text();
+    p.reject();
+  });
+  emit vpb.findChild<QLabel*>("lblValutacodeLijst")->linkActivated("#");
+  EXPECT_TRUE(rood.contains("\"?\""));
+  EXPECT_EQ(valuta->text(), "");
+  EXPECT_EQ(vpb.Model().Voorblad().valutacode, "");
+  vpb.Model().SetGewijzigd(false);
+  vpb.hide();
 }

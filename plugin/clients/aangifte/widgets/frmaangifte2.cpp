@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -23,6 +24,11 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/dialogs.h"
+#include "plugin/clients/aangifte/widgets/aangiftegrid.h"
+#include "plugin/questions/bestanden/getallen.h"
+#include "plugin/specifications/core/landcodes.h"
+#include "plugin/specifications/widgets/frmlandcodekeuze.h"
+#include "plugin/specifications/widgets/frmvalutacodekeuze.h"
 #include "plugin/questions/model/vraag.h"
 #include "plugin/questions/widgets/vragenvenster.h"
 #include "plugin/specifications/forms/widgets/specificatievenstertoner.h"
@@ -215,6 +221,12 @@ TfrmAangifte2::TfrmAangifte2(TAangifteVariant variant, IPiep* piep, QWidget* par
     if (m_boom) m_boom->viewport()->update();
   };
   m_model->OpSelecteerKnoop = [this](int i) { SelecteerIndex(i); };
+  // A country code of the shareholder grid that is not in the table opens the picker.
+  m_model->LandcodeControle = [](QString& code) {
+    const specifications::CodeCheck c = specifications::ControleerLandcode(code, specifications::KiesLandcode);
+    code = c.text;
+    return c.ok;
+  };
   connect(m_edtZoek, &QLineEdit::textChanged, this, [this](const QString& t) {
     m_model->Zoektekst = t;
     m_btnZoekVolgende->setEnabled(!t.isEmpty());
@@ -273,8 +285,10 @@ QWidget* TfrmAangifte2::bouwVoorblad() {
   m_chkReglFuncValuta->setObjectName(QStringLiteral("chkReglFuncValuta"));
   m_edtIngangsdatum = maakDatum(QStringLiteral("edtIngangsdatum"));
   m_edtValutacode = maakEdit(QStringLiteral("edtValutacode"), 3);
-  auto* lijst = new QLabel(QStringLiteral("lijst"));
+  auto* lijst = new QLabel(QStringLiteral("<a href=\"#\">lijst</a>"));
   lijst->setObjectName(QStringLiteral("lblValutacodeLijst"));
+  connect(lijst, &QLabel::linkActivated, this, [this] { valutacodeControleren(true); });
+  m_edtValutacode->installEventFilter(this);
   ms->addWidget(m_chkReglFuncValuta);
   ms->addWidget(m_edtIngangsdatum);
   ms->addWidget(m_edtValutacode);
@@ -346,6 +360,9 @@ QWidget* TfrmAangifte2::bouwVoorblad() {
   for (QCheckBox* c : {m_chkNaamGewijzigd, m_chkReglFuncValuta})
     connect(c, &QCheckBox::toggled, this, &TfrmAangifte2::voorbladGewijzigd);
   for (QRadioButton* r : {m_radJa, m_radNee}) connect(r, &QRadioButton::toggled, this, &TfrmAangifte2::voorbladGewijzigd);
+  // The old name is typed only for a changed name.
+  m_edtOudeNaamOnderneming->setEnabled(false);
+  connect(m_chkNaamGewijzigd, &QCheckBox::toggled, m_edtOudeNaamOnderneming, &QWidget::setEnabled);
   return p;
 }
 
@@ -372,15 +389,56 @@ void TfrmAangifte2::edtBoekjaarExit(Qt::FocusReason reden) {
 
 QWidget* TfrmAangifte2::bouwGridPaneel(const QString& naam, const QString& gridNaam, const QString& springLabel,
                                        int slot) {
-  // The grids' columns and cell rules come with the grids; here they take
-  // the keys that change the return and the hint.
+  // The grid draws and checks itself; here it gets the keys that change the
+  // return, the status bar's hint, its hint memo and the totals below it.
   auto* p = paneel(naam);
   auto* kolom = new QVBoxLayout(p);
-  auto* grid = new QTableWidget;
-  grid->setObjectName(gridNaam);
+  auto* grid = new TAangifteGrid(*m_model, gridNaam, *m_piep);
   grid->installEventFilter(this);
   kolom->addWidget(grid, 1);
+  connect(grid, &TAangifteGrid::Gewijzigd, this, &TfrmAangifte2::toonUitkomsten);
+  QString memoNaam;
+  if (gridNaam == QLatin1String("grdS1C")) memoNaam = QStringLiteral("mmoEnergieOfMilieuInvesteringsaftrekInvulHint");
+  if (gridNaam == QLatin1String("grdAandeelhouders")) memoNaam = QStringLiteral("mmoAandeelhoudersHint");
+  if (!memoNaam.isEmpty()) {
+    auto* memo = new QPlainTextEdit;
+    memo->setObjectName(memoNaam);
+    memo->setReadOnly(true);
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->setFixedHeight(80);
+    connect(grid, &TAangifteGrid::Hint, memo, [memo](const QString& t) { memo->setPlainText(t); });
+    kolom->addWidget(memo);
+  }
+  auto uitkomsten = [&](std::initializer_list<std::pair<const char*, const char*>> velden) {
+    auto* vorm = new QFormLayout;
+    for (const auto& [veld, tekst] : velden) {
+      auto* e = new QLineEdit;
+      e->setObjectName(QString::fromLatin1(veld));
+      e->setReadOnly(true);
+      e->setFocusPolicy(Qt::NoFocus);
+      e->setAlignment(Qt::AlignRight);
+      e->setFixedWidth(100);
+      m_uitkomsten[e->objectName()] = e;
+      vorm->addRow(QString::fromUtf8(tekst), e);
+    }
+    kolom->addLayout(vorm);
+  };
+  if (gridNaam == QLatin1String("grdS1C"))
+    uitkomsten({{"edtlblTotaalEnergieOfMilieuInvestAftrek", "Totaal energie- of milieu-investeringsaftrek"}});
+  if (gridNaam == QLatin1String("grdS1E")) {
+    uitkomsten({{"edtTotaalDesinvesteringsbijtelling", "Totaal desinvesteringsbijtelling"}});
+    auto* drempel = new QLabel(TAangifteModel::DesinvesteringNogNietBerekend);
+    drempel->setObjectName(QStringLiteral("DesinvesteringsbijtellingGrensbereiktLabel"));
+    m_lblDrempel = drempel;
+    kolom->addWidget(drempel);
+  }
   if (gridNaam == QLatin1String("grdS1D")) {
+    uitkomsten({{"edtKiaTotaalInvesteringenDitJaar", "Totaal investeringen dit boekjaar"},
+                {"edtKiaTotaalInvesteringenVorigJaar", "Totaal investeringen vorig boekjaar"},
+                {"edtKiaAftrekVolgensTabelDitJaar", "Aftrek volgens tabel dit boekjaar"},
+                {"edtKiaAftrekVolgensTabelVorigJaar", "Aftrek volgens tabel vorig boekjaar"},
+                {"edtKiaVolgendeBoekjaren", "Aftrek volgende boekjaren"},
+                {"edtKIA", "Kleinschaligheidsinvesteringsaftrek"}});
     auto* hint = new QWidget;
     hint->setObjectName(QStringLiteral("KiaSamenwerkingsverbandInvulHintPanel"));
     auto* rij = new QHBoxLayout(hint);
@@ -497,6 +555,12 @@ void TfrmAangifte2::showEvent(QShowEvent* ev) {
 }
 
 bool TfrmAangifte2::eventFilter(QObject* obj, QEvent* ev) {
+  if (obj == m_edtValutacode && ev->type() == QEvent::FocusOut) {
+    // Leaving the edit, not the window losing the focus or a menu opening.
+    const Qt::FocusReason reden = static_cast<QFocusEvent*>(ev)->reason();
+    if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason) valutacodeControleren(false);
+    return QDialog::eventFilter(obj, ev);
+  }
   if (ev->type() == QEvent::FocusIn) {
     if (obj == m_boom)
       m_model->NavigatieHulp(TAangifteModel::HulpIndex);
@@ -576,6 +640,39 @@ void TfrmAangifte2::voorbladGewijzigd() {
   });
 }
 
+void TfrmAangifte2::valutacodeControleren(bool lijst) {
+  // The picker takes the focus from the edit: that exit checks nothing more.
+  if (m_valutaBezig) return;
+  m_valutaBezig = true;
+  if (lijst)
+    specifications::KiesValutacodeUitLijst(m_edtValutacode, nullptr, false);
+  else
+    specifications::ControleerValutacode(m_edtValutacode, nullptr);
+  m_valutaBezig = false;
+  // A code the picker put in is a change of the front sheet too.
+  voorbladGewijzigd();
+}
+
+void TfrmAangifte2::toonUitkomsten() {
+  auto zet = [this](const char* naam, const QString& tekst) {
+    auto it = m_uitkomsten.find(QString::fromLatin1(naam));
+    if (it != m_uitkomsten.end() && it->second->text() != tekst) it->second->setText(tekst);
+  };
+  // As an amount edit: no text at 0.
+  auto bedrag = [](std::int64_t v) { return v == 0 ? QString() : GetalNaarTekst(v); };
+  zet("edtlblTotaalEnergieOfMilieuInvestAftrek", bedrag(m_model->TotaalEnergieOfMilieuInvestAftrek()));
+  const TKiaUitkomst& k = m_model->KiaUitkomst();
+  zet("edtKiaTotaalInvesteringenDitJaar", bedrag(k.totaalDitJaar));
+  zet("edtKiaTotaalInvesteringenVorigJaar", bedrag(k.totaalVorigJaar));
+  zet("edtKiaAftrekVolgensTabelDitJaar", k.percentageDitJaar);
+  zet("edtKiaAftrekVolgensTabelVorigJaar", k.percentageVorigJaar);
+  zet("edtKiaVolgendeBoekjaren", bedrag(k.volgendeBoekjaren));
+  zet("edtKIA", bedrag(k.aftrekDitJaar));
+  const TDesinvesteringUitkomst& d = m_model->DesinvesteringUitkomst();
+  zet("edtTotaalDesinvesteringsbijtelling", bedrag(d.totaalBijtelling));
+  if (m_lblDrempel) m_lblDrempel->setText(d.label);
+}
+
 void TfrmAangifte2::toonVoorblad() {
   m_bezigMetTonen = true;
   const TVoorblad& v = m_model->Voorblad();
@@ -584,6 +681,7 @@ void TfrmAangifte2::toonVoorblad() {
   m_edtNaamOnderneming->setText(v.naamOnderneming);
   m_edtOudeNaamOnderneming->setText(v.oudeNaamOnderneming);
   m_chkNaamGewijzigd->setChecked(v.naamGewijzigd);
+  m_edtOudeNaamOnderneming->setEnabled(v.naamGewijzigd);
   m_edtRechtsvorm->setText(v.rechtsvorm);
   m_chkReglFuncValuta->setChecked(v.reglFuncValuta);
   m_edtIngangsdatum->SetDate(v.ingangsdatum);
@@ -605,16 +703,8 @@ void TfrmAangifte2::toonVoorblad() {
 
 void TfrmAangifte2::ToonModel() {
   toonVoorblad();
-  for (const QString& naam : m_model->GridNamen()) {
-    auto* grid = findChild<QTableWidget*>(naam);
-    GridModel* g = m_model->Grid(naam);
-    if (!grid || !g) continue;
-    grid->setColumnCount(g->ColCount() - g->FixedCols());
-    grid->setRowCount(g->RowCount() - g->FixedRows());
-    for (int r = g->FixedRows(); r < g->RowCount(); ++r)
-      for (int c = g->FixedCols(); c < g->ColCount(); ++c)
-        grid->setItem(r - g->FixedRows(), c - g->FixedCols(), new QTableWidgetItem(g->Cell(c, r)));
-  }
+  for (TAangifteGrid* grid : findChildren<TAangifteGrid*>()) grid->Herlaad();
+  toonUitkomsten();
   if (m_venster) m_venster->VerversAlles();
   m_edtZoek->setText(m_model->Zoektekst);
   toonGewijzigd(m_model->Gewijzigd());

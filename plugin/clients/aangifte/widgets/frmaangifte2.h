@@ -5,6 +5,7 @@
 // index and the buttons. It mirrors its TAangifteModel; one form serves
 // every client of its variant, its question list and rows built once.
 #include <QDialog>
+#include <map>
 #include <memory>
 
 #include "plugin/clients/aangifte/aangiftemodel.h"
@@ -83,6 +84,10 @@ private:
   void toonGewijzigd(bool gewijzigd);
   void toonVoorblad();
   void voorbladGewijzigd();
+  // The totals below the S1 grids, from the model.
+  void toonUitkomsten();
+  // Leaving edtValutacode, and its "lijst": the currency check with its picker.
+  void valutacodeControleren(bool lijst);
   void nummerItems();
   // The book-year check on leaving either date edit of the front sheet.
   void koppelBoekjaar();
@@ -113,6 +118,9 @@ private:
             *m_edtBankrekening = nullptr;
   QRadioButton *m_radJa = nullptr, *m_radNee = nullptr;
   bool m_bezigMetTonen = false;
+  bool m_valutaBezig = false;
+  std::map<QString, QLineEdit*> m_uitkomsten;  // the totals' edits by name
+  QLabel* m_lblDrempel = nullptr;               // DesinvesteringsbijtellingGrensbereiktLabel
 };
 
 }  // namespace zelvo::oltra
