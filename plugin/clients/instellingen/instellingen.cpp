@@ -30,7 +30,7 @@ void TInstellingen::Laad() {
 }
 
 void TInstellingen::InstellingenOphalen(const QString& padMetBackslash, int jaar) {
-  const QString bestand = ConfigBestandsnaam(padMetBackslash, jaar);
+  const QString bestand = BestandOngeachtHoofdletters(ConfigBestandsnaam(padMetBackslash, jaar));
   QFile file(bestand);
   if (!file.exists()) return;
   if (!file.open(QIODevice::ReadOnly)) throw Fout("Kan " + bestand + " niet openen: " + file.errorString());

@@ -32,8 +32,8 @@ public:
   // malformed file raises Fout (the values read before it are kept).
   void Laad();
 
-  // Fills the values from the settings file of that folder and year; a
-  // missing file changes nothing. A line that does not begin with its tag
+  // Fills the values from the settings file of that folder and year, its
+  // name found without regard to case; a missing file changes nothing. A line that does not begin with its tag
   // raises Fout naming the tag, the line and the file that was read.
   void InstellingenOphalen(const QString& padMetBackslash, int jaar);
   // Writes the values to this year's settings file in the data folder,

@@ -213,7 +213,7 @@ QString KlantenlijstBestandsnaam(const QString& folder, int jaar) {
 
 void AppendListviewFromFile(TKlantenLijst& lijst, const QString& padMetBackslash, int jaar, const AppendOpties& opties) {
   lijst.SelecteerKnoop(lijst.VPBTopNode());
-  const QString bestand = KlantenlijstBestandsnaam(padMetBackslash, jaar);
+  const QString bestand = BestandOngeachtHoofdletters(KlantenlijstBestandsnaam(padMetBackslash, jaar));
   QFile file(bestand);
   if (!file.exists()) return;
   if (!file.open(QIODevice::ReadOnly)) throw Fout("Kan " + bestand + " niet openen: " + file.errorString());

@@ -25,7 +25,8 @@ struct AppendOpties {
 };
 
 // Reads the list file of that folder and year and adds its clients to the
-// list, each in its group. A missing file adds nothing. A malformed file
+// list, each in its group. The file's name is found without regard to case
+// (a list copied from Windows). A missing file adds nothing. A malformed file
 // raises Fout naming what was expected, the line and the file; the clients
 // read before it stay in the list.
 void AppendListviewFromFile(TKlantenLijst& lijst, const QString& padMetBackslash, int jaar,

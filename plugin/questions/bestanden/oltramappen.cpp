@@ -121,6 +121,17 @@ QString BestandsnaamZonderPad(const QString& path) {
   return path.mid(at + 1);
 }
 
+QString BestandOngeachtHoofdletters(const QString& path) {
+  const QFileInfo info(path);
+  if (info.isFile()) return path;
+  const QString naam = info.fileName();
+  if (naam.isEmpty()) return path;
+  const QStringList entries = info.dir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  for (const QString& entry : entries)
+    if (entry.compare(naam, Qt::CaseInsensitive) == 0) return path.left(path.size() - naam.size()) + entry;
+  return path;
+}
+
 void SetVorigJaarDataMapBron(std::function<QString()> source) { state().vorigJaar = std::move(source); }
 
 QString AangifteBestandsnaam(int fiscaalNummer, int volgNummer, int jaar, const QString& soort,

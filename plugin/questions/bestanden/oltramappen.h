@@ -40,6 +40,12 @@ void VergeetMappen();
 QString MetBackslash(const QString& folder);
 // The file name without its folder.
 QString BestandsnaamZonderPad(const QString& path);
+// The existing file in the path's folder whose name is the path's file name
+// without regard to case: the exact name first, else the first such name in
+// the folder's sorted listing; the path itself when there is none. Files
+// that last year's module wrote, or that were copied from Windows, carry
+// their names in any case.
+QString BestandOngeachtHoofdletters(const QString& path);
 
 // The previous year's data folder as the consultant settings give it; the
 // settings form installs the source. Without one it is empty.

@@ -6,12 +6,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableView>
 #include <QTreeView>
 
 #include "klantenomgeving.h"
+#include "platform/ui/exceptions.h"
 #include "plugin/clients/instellingen/instellingen.h"
 #include "plugin/clients/klanten/klantenbestand.h"
 #include "plugin/clients/klantenlijst/aangifteopenen.h"
@@ -183,4 +185,31 @@ TEST_F(FrmKlantenTest, AMessageAfterADeleteFindsTheViewsWithoutTheFreedRow) {
   EXPECT_EQ(venster.lstKlanten->model()->rowCount(), 6);
   EXPECT_EQ(venster.trvKlanten->model()->rowCount(), 3);
   QFile::remove(SlotBestandsnaam(map + "Klanten11.xml"));
+}
+
+TEST_F(FrmKlantenTest, TheTakeOverRunsUnderTheListsLockAndGivesItBackAlsoAfterAnError) {
+  TfrmKlanten venster(instellingen);
+  venster.Init();
+  QAction* overnemen = venster.Actie(TActie::Importeren1);
+  EXPECT_TRUE(overnemen->isVisible());
+  EXPECT_EQ(overnemen->text(), "Overnemen gegevens van vorig jaar");
+
+  dialogs.answerChoice("Annuleren");
+  overnemen->trigger();
+  ASSERT_EQ(dialogs.shown().size(), 1);
+  EXPECT_EQ(dialogs.shown()[0].caption, "Overnemen van de NAW-gegevens uit Oltra10");
+  EXPECT_FALSE(venster.FLocked());
+
+  bool locked = false;
+  TfrmKlanten::SetOvername([&locked](TfrmKlanten& v) {
+    locked = v.FLocked();
+    throw Fout("Kapot");
+  });
+  dialogs.clear();
+  overnemen->trigger();
+  EXPECT_TRUE(locked);
+  EXPECT_FALSE(venster.FLocked());
+  EXPECT_TRUE(dialogs.texts().join("|").contains("Kapot"));
+  EXPECT_EQ(venster.lstKlanten->model()->rowCount(), 7);
+  EXPECT_FALSE(QFileInfo::exists(SlotBestandsnaam(map + "Klanten11.xml")));
 }

@@ -28,6 +28,7 @@
 #include "plugin/clients/klanten/klantenbestand.h"
 #include "plugin/clients/klanten/klantverwijderen.h"
 #include "plugin/clients/klanten/widgets/frmklant.h"
+#include "plugin/clients/overname/widgets/frmimport2001.h"
 #include "plugin/clients/schatting/widgets/frmschatting.h"
 #include "plugin/clients/verzenden/verzenden.h"
 #include "platform/os/modulebestand.h"
@@ -126,6 +127,7 @@ TfrmKlanten::TfrmKlanten(TInstellingen& instellingen, QWidget* parent)
   resize(1200, 720);
   SetConflictVenster(conflictVenster);
   InstalleerSchattingVenster();
+  SetOvername([](TfrmKlanten& v) { ToonImport2001(v.m_instellingen, &v.m_lijst, false); });
 
   auto* centraal = new QWidget(this);
   auto* layout = new QVBoxLayout(centraal);
@@ -262,10 +264,18 @@ void TfrmKlanten::maakActies() {
       if (!overname()) return;
       const bool genomen = !m_slot.Locked() && multiUser();
       if (genomen && !m_slot.Neem(m_lijst)) return;
+      // Also when the take-over ends in an error: the lock goes back and the
+      // views show the list as it is now.
+      struct Na {
+        TfrmKlanten* f;
+        bool genomen;
+        ~Na() {
+          if (genomen) f->m_slot.GeefTerug();
+          f->herlaadModellen();
+          f->UpdateButtonEnabledStatus();
+        }
+      } na{this, genomen};
       overname()(*this);
-      if (genomen) m_slot.GeefTerug();
-      herlaadModellen();
-      UpdateButtonEnabledStatus();
     });
   });
 

@@ -80,7 +80,8 @@ public:
   void actHelpExecute();
   void actDirectoriesExecute();
 
-  // The take-over of last year's data (its form installs it).
+  // The take-over of last year's data: the window installs the take-over
+  // dialog on its list and settings; tests may put their own in its place.
   static void SetOvername(std::function<void(TfrmKlanten&)> overname);
 
 protected:
