@@ -81,6 +81,8 @@ TEST(LedgaroBestand, LeestVolgensDeRegels) {
        "Eind-tag Code niet gevonden. op regel 7", {}},
       {"iets anders in de header", QStringList{"<Root>", "<header>", "<jaartal>2011</jaartal>"}, false,
        "jaar of bedrijf of FiscaalNummer verwacht. op regel 3", {}},
+      {"commentaar dat niet op zijn regel eindigt", QStringList{"<Root><!-- over", "twee regels -->"}, false,
+       "Eind --> niet gevonden. op regel 1", {}},
       {"iets anders in Root", QStringList{"<Root>", "<Regel>"}, false, "header of Record verwacht. op regel 2", {}},
       {"iets anders in een record", kop() + QStringList{"<Record><code>a</code>"}, false,
        "Code of Bedrag of Bedrag_VJ verwacht. op regel 7", {}},
