@@ -13,6 +13,7 @@
 
 #include "klantenomgeving.h"
 #include "platform/core/appservices.h"
+#include "plugin/clients/aangifte/widgets/frmaangifte2.h"
 #include "plugin/clients/boekhouding/ledgarobestand.h"
 #include "plugin/clients/boekhouding/ledgaroimport.h"
 #include "plugin/clients/boekhouding/ledgarovoorbeeld.h"
@@ -433,6 +434,18 @@ TEST_F(PartnerKopie, KnopAlleenMetNummers) {
   EXPECT_EQ(dialogs.texts(),
             QStringList{"De huidige aangifte is nog nooit eerder opgeslagen; er is niets te kopieeren."});
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+// The return form's buttons open the two dialogs.
+TEST_F(PartnerKopie, DeAangifteOpentBeideVensters) {
+  TfrmAangifte2 form(TAangifteVariant::IB_SamenwBalRes_1Balans);
+  form.InitialiseerVragen();
+  dialogs.answerChoice("Annuleren").answerChoice("&Annuleren");
+  form.findChild<QPushButton*>("btnImportLedgaro")->click();
+  form.findChild<QPushButton*>("btnIdemPartner")->click();
+  ASSERT_EQ(dialogs.shown().size(), 2);
+  EXPECT_EQ(dialogs.shown()[0].caption, "Import vanuit boekhoudbestand");
+  EXPECT_EQ(dialogs.shown()[1].caption, "Partner-kopie");
 }
 
 TEST_F(PartnerKopie, ZonderOpgeslagenAangifteOfGeldigNummerNiets) {
