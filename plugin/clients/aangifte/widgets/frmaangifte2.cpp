@@ -24,7 +24,11 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 #include "plugin/clients/aangifte/widgets/aangiftegrid.h"
+#include "plugin/clients/boekhouding/widgets/frmimportledgaro.h"
+#include "plugin/clients/boekhouding/widgets/frmpartneridem.h"
+#include "plugin/questions/bestanden/bestandsslot.h"
 #include "plugin/questions/bestanden/getallen.h"
 #include "plugin/specifications/core/landcodes.h"
 #include "plugin/specifications/widgets/frmlandcodekeuze.h"
@@ -185,12 +189,28 @@ TfrmAangifte2::TfrmAangifte2(TAangifteVariant variant, IPiep* piep, QWidget* par
   knoppen->addWidget(knop(QStringLiteral("btnImportVorigJaar"), QStringLiteral("I&mport\r\n'10")));
   knoppen->addWidget(knop(QStringLiteral("btnSpecificatie"), QStringLiteral("&Specificeren")));
   knoppen->addWidget(m_btnIdemPartner);
-  knoppen->addWidget(knop(QStringLiteral("btnImportLedgaro"), QStringLiteral("I&nlezen")));
+  auto* btnImportLedgaro = knop(QStringLiteral("btnImportLedgaro"), QStringLiteral("I&nlezen"));
+  knoppen->addWidget(btnImportLedgaro);
   knoppen->addWidget(knop(QStringLiteral("btnConsolideren"), QStringLiteral("&Consolideren")));
   knoppen->addWidget(knop(QStringLiteral("btnTotalen"), QStringLiteral("&Totalen")));
   knoppen->addWidget(knop(QStringLiteral("btnHelp"), QStringLiteral("&Help")));
   knoppen->addStretch(1);
   connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btnImportLedgaro, &QPushButton::clicked, this, [this] {
+    ui::guarded(QStringLiteral("btnImportLedgaroClick"), [this] {
+      ToonImportLedgaro(m_model->Lijst(), m_model->Klant(), this);
+      ToonModel();
+    });
+  });
+  // The copy looks empty when slot 230's column 1 (the total credit) is 0;
+  // the client list holds the return's lock exactly in multi-user work.
+  connect(m_btnIdemPartner, &QPushButton::clicked, this, [this] {
+    ui::guarded(QStringLiteral("btnIdemPartnerClick"), [this] {
+      const TVraag* credit = m_model->Vraag(230);
+      ToonPartnerIdem(m_model->AangifteBestandsnaam, !credit || credit->GetAntwoord(1).toLongLong() == 0,
+                      HoudtSlot(m_model->AangifteBestandsnaam), this);
+    });
+  });
   connect(m_btnAnnuleren, &QPushButton::clicked, this, [this] {
     if (m_model->Annuleren(vraagDialoog)) done(QDialog::Rejected);
   });

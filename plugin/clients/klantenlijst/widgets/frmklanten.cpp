@@ -22,6 +22,7 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "plugin/clients/boekhouding/widgets/voorbeeldbestanden.h"
 #include "plugin/clients/instellingen/instellingen.h"
 #include "plugin/clients/instellingen/widgets/frminstellingen.h"
 #include "plugin/clients/klanten/helpbestand.h"
@@ -320,6 +321,14 @@ void TfrmKlanten::maakMenu() {
   extra->addAction(m_mnuMultiUser);
   extra->addAction(m_acties[TActie::ResetLocks]);
   extra->addAction(m_acties[TActie::ImpactAnalyse]);
+  // For the makers of bookkeeping packages, in debug mode only.
+  QAction* voorbeeld = extra->addAction(QStringLiteral("Lijst van importeerbare boekhoudprogrammagegevens (debugmode)"));
+  voorbeeld->setObjectName(QStringLiteral("LijstVanImporteerbareBoekhoudprogrammaGegevensMenuItem"));
+  voorbeeld->setVisible(DebugModus());
+  connect(voorbeeld, &QAction::triggered, this, [this] {
+    ui::guarded(QStringLiteral("LijstVanImporteerbareBoekhoudprogrammaGegevensMenuItemClick"),
+                [this] { LijstVanImporteerbareBoekhoudprogrammaGegevens(this); });
+  });
   QMenu* help = mnu->addMenu(QStringLiteral("&Help"));
   help->addAction(m_acties[TActie::Help]);
   help->addAction(m_acties[TActie::Directories]);
