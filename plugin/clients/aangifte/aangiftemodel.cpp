@@ -185,6 +185,7 @@ void TAangifteModel::Leegmaken() {
   S2ToelichtingBestandsnaam.clear();
   VoorbladDataBestandsnaam.clear();
   FE_Onderdelen.clear();
+  SlotVereist = false;
   m_voorheenOnderdeelVanFE = false;
   m_huidige = m_vorige = nullptr;
   m_totaalReserves = 0;

@@ -184,6 +184,7 @@ TfrmAangifte2::TfrmAangifte2(TAangifteVariant variant, IPiep* piep, QWidget* par
   knoppen->addWidget(knop(QStringLiteral("btnHelp"), QStringLiteral("&Help")));
   knoppen->addStretch(1);
   connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(m_btnOpslaan, &QPushButton::clicked, this, [this] { OpslaanKlantgegevens(false); });
   connect(m_btnAnnuleren, &QPushButton::clicked, this, [this] {
     if (m_model->Annuleren(vraagDialoog)) done(QDialog::Rejected);
   });
