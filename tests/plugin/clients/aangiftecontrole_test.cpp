@@ -82,6 +82,44 @@ TEST_F(AangifteControle, EachRuleFiresWithItsTextAndStaysQuietOtherwise) {
   const auto geen = [](TAangifteModel&) { return QStringList{}; };
   const QString saldo = "<SALDO_TOTAAL>%1</SALDO_TOTAAL>";
   const std::vector<Geval> gevallen{
+      // A sum set apart from the one it must equal: both are told.
+      {"ongelijk", "is ongelijk aan", V::VPB_1Balans, [](TAangifteModel& m) { zet(m, 63, 0, 5); },
+       [](TAangifteModel& m) {
+         const TVraag* a = m.Vraag(63);
+         const TVraag* b = a->GelijkAan();
+         return QStringList{a->GetVraagStr(0) + " (" + a->ExternVraagID() + ") is ongelijk aan " + b->GetVraagStr(0) +
+                                " (" + b->ExternVraagID() + ")",
+                            b->GetVraagStr(0) + " (" + b->ExternVraagID() + ") is ongelijk aan " + a->GetVraagStr(0) +
+                                " (" + a->ExternVraagID() + ")"};
+       }},
+      {"gelijk", "is ongelijk aan", V::VPB_1Balans, [](TAangifteModel& m) { zet(m, 63, 0, 0); }, geen},
+      // The catalogue gives no question a related attachment, and only slot
+      // 434 a maximum (from slot 104).
+      {"verrekening zonder winst", "Daarom is alleen 0", V::VPB_1Balans,
+       [](TAangifteModel& m) {
+         zet(m, 576, 0, -100);
+         zet(m, 434, 0, 50);
+       },
+       [](TAangifteModel& m) {
+         return QStringList{
+             "Als er geen winst is kunt u geen verlies verrekenen. Daarom is alleen 0 toegestaan bij vraag " +
+             aanduiding(m, 434)};
+       }},
+      {"maximum", "Maximumwaarde overschreden", V::VPB_1Balans,
+       [](TAangifteModel& m) {
+         zet(m, 576, 0, 100);
+         zet(m, 434, 0, m.Vraag(434)->MaximumWaarde() + 1);
+       },
+       [](TAangifteModel& m) {
+         return QStringList{"Maximumwaarde overschreden bij vraag " + aanduiding(m, 434) + ". Maximum = " +
+                            QString::number(m.Vraag(434)->MaximumWaarde()) + " (" + m.Vraag(104)->GetVraagStr(0) + ")"};
+       }},
+      {"binnen het maximum", "Maximumwaarde overschreden", V::VPB_1Balans,
+       [](TAangifteModel& m) {
+         zet(m, 576, 0, 100);
+         zet(m, 434, 0, m.Vraag(434)->MaximumWaarde());
+       },
+       geen},
       {"negatief", "Negatief bedrag bij vraag", V::VPB_1Balans, [](TAangifteModel& m) { zet(m, alleenPositief(m), 0, -5); },
        [](TAangifteModel& m) { return QStringList{"Negatief bedrag bij vraag " + aanduiding(m, alleenPositief(m))}; }},
       {"positief", "Negatief bedrag bij vraag", V::VPB_1Balans, [](TAangifteModel& m) { zet(m, alleenPositief(m), 0, 5); }, geen},
@@ -287,7 +325,8 @@ TEST_F(AangifteControle, EachRuleFiresWithItsTextAndStaysQuietOtherwise) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     TAangifteModel& m = leeg(g.variant);
-    EXPECT_EQ(tekst(nieuweFouten(m, g.zetOp, QString::fromUtf8(g.regel))), tekst(g.verwacht(m)));
+    const QStringList gevonden = nieuweFouten(m, g.zetOp, QString::fromUtf8(g.regel));
+    EXPECT_EQ(tekst(gevonden), tekst(g.verwacht(m)));
   }
 }
 
