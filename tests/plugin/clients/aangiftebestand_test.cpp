@@ -416,6 +416,13 @@ TEST_F(AangifteBestand, MultiUserSaveOnlyWhileTheLockIsThisUsers) {
   EXPECT_TRUE(u.melding.startsWith("Het aangiftebestand (" + m.AangifteBestandsnaam + ") is niet meer voor u beschermd"));
   EXPECT_TRUE(m.Gewijzigd());
   EXPECT_EQ(lees(m.AangifteBestandsnaam), "oud");
+  // Taken over by another user on another workstation: refused, naming him.
+  schrijf(SlotBestandsnaam(m.AangifteBestandsnaam), "gebruiker=piet\nhost=andere-pc\npid=4242\nstart=1\n");
+  u = SlaAangifteOp(m);
+  EXPECT_FALSE(u.opgeslagen);
+  EXPECT_TRUE(u.melding.contains("\r\nIn gebruik bij piet op andere-pc sinds ")) << u.melding.toStdString();
+  EXPECT_EQ(lees(m.AangifteBestandsnaam), "oud");
+  ASSERT_TRUE(VerwijderSlot(m.AangifteBestandsnaam));
   // Held by this process: written, the mark cleared.
   ASSERT_TRUE(NeemSlot(m.AangifteBestandsnaam));
   u = SlaAangifteOp(m);
