@@ -355,7 +355,8 @@ void statusBijwerken(TAangifteModel& m, TVraag& v) {
 
 // One question element; `regel` is its first line on entry and the line
 // after it on return.
-void leesVraag(TAangifteModel& m, AangifteLezer& in, const LaadStaat& staat, QString& regel, TVraag*& vraag) {
+void leesVraag(TAangifteModel& m, AangifteLezer& in, const LaadStaat& staat, QString& regel, TVraag*& vraag,
+               bool& specificatieGezet) {
   const QString opEinde = QStringLiteral("</ANTWOORDEN>");
   const QString nrRegel = in.Lees(QStringLiteral("<NR>"));
   regel = nrRegel;
@@ -388,6 +389,7 @@ void leesVraag(TAangifteModel& m, AangifteLezer& in, const LaadStaat& staat, QSt
         if (!memo.isEmpty()) toelichting->SetMemoAntwoord(0, memo);
       } else {
         v->SetSpecificatieAsXmlString(tekst);
+        specificatieGezet = true;
       }
     }
   }
@@ -403,12 +405,22 @@ void leesAntwoorden(TAangifteModel& m, AangifteLezer& in, const LaadStaat& staat
   QString regel = in.Lees(QString(), opEinde);
   while (regel != QLatin1String("</ANTWOORDEN>")) {
     TVraag* vraag = nullptr;
+    bool specificatieGezet = false;
     try {
-      leesVraag(m, in, staat, regel, vraag);
+      leesVraag(m, in, staat, regel, vraag, specificatieGezet);
     } catch (const EindeVanBestand&) {
       throw;
     } catch (const Fout& e) {
       melding(regel + (vraag ? " " + vraag->GetVraagStr(0) : QString()) + "\r\n" + e.message());
+      // A specification its form cannot read is not kept: every later
+      // refresh of its status would fail again, the rest of the load too.
+      if (specificatieGezet) {
+        vraag->SetSpecificatieAsXmlString(QString());
+        try {
+          statusBijwerken(m, *vraag);
+        } catch (const Fout&) {
+        }
+      }
       // On with the next element: one damaged element gives one message.
       while (regel != QLatin1String("</VRAAG>") && regel != QLatin1String("</ANTWOORDEN>"))
         regel = in.Lees(QString(), opEinde);

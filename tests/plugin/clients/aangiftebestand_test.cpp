@@ -361,6 +361,22 @@ TEST_F(AangifteBestand, DamagedElementIsReportedOnceAndTheNextOneStillLoads) {
   EXPECT_EQ(m.Vraag(167)->GetAntwoord(3).toLongLong(), 4);
 }
 
+TEST_F(AangifteBestand, SpecificationItsFormCannotReadIsToldAndNotKept) {
+  TAangifteModel& m = gebouwd(V::VPB_1Balans);
+  m.Klant() = klant(atVPB, rvNVT, "Een BV");
+  nieuw(m);
+  antwoord(m, 246, "0;2500");
+  QByteArray inhoud = AangifteInhoud(m, {});
+  inhoud.replace(" </ANTWOORDEN>", "  <VRAAG>\r\n   <NR>577</NR>\r\n    <SPECIFICATIE>\r\n<X>1</X>\r\n"
+                                   "   </SPECIFICATIE>\r\n  </VRAAG>\r\n </ANTWOORDEN>");
+  QStringList meldingen;
+  ASSERT_TRUE(LaadAangifteUit(m, inhoud, "x.xml", [&](const QString& t) { meldingen << t; }));
+  ASSERT_EQ(meldingen.size(), 1);
+  EXPECT_TRUE(meldingen[0].endsWith("geen <BeperkVerliesverrOverdrachtsjaar> tag")) << meldingen[0].toStdString();
+  EXPECT_EQ(m.Vraag(577)->SpecificatieAsXmlString(), "");
+  EXPECT_EQ(m.Vraag(246)->GetAntwoord(1).toLongLong(), 2500);
+}
+
 TEST_F(AangifteBestand, FailedWriteKeepsTheOldFileAndTheChangedMark) {
   // Two ways a write fails: a folder that cannot be written (not for root),
   // and a file system that refuses the bytes (a file-size limit).
