@@ -224,6 +224,7 @@ void TAangifteModel::Leegmaken() {
   S2ToelichtingBestandsnaam.clear();
   VoorbladDataBestandsnaam.clear();
   FE_Onderdelen.clear();
+  SlotVereist = false;
   m_voorheenOnderdeelVanFE = false;
   ResetVoorblad();
   m_huidige = m_vorige = nullptr;

@@ -175,6 +175,9 @@ public:
   QString AangifteBestandsnaam, AangifteBestandsnaamVJ;
   QString SpecificatieBestandsnaam, S2ToelichtingBestandsnaam, VoorbladDataBestandsnaam;
   std::vector<TFEOnderdeel> FE_Onderdelen;
+  // Multi-user work: the return file may only be written while this process
+  // holds its lock.
+  bool SlotVereist = false;
 
   // Everything of the previous client forgotten, for the next one: answers
   // and specifications, the rows' looks, grids, frame texts, front sheet

@@ -127,6 +127,7 @@ bool OpenAangifte(TKlantenLijst& lijst, bool multiUser, TOltraNaarZelvoInfo& uit
     opdracht.voorbladDataBestandsnaam = bestand(*fiscaalNr, volgNr, 2011, "AangifteVoorblad", "TXT");
     opdracht.aangifteBestandsnaamVJ = bestand(*fiscaalNr, volgNr, 2010, "AangifteEnOpgaaf", "XML");
     opdracht.voorheenOnderdeelVanFE = voorheenOnderdeelVanFE;
+    opdracht.slotVereist = multiUser;
     if (!g_aangifte) return false;
     qint64 eindbedrag = 0;
     if (!g_aangifte->Toon(opdracht, eindbedrag) || voorheenOnderdeelVanFE) return false;

@@ -37,6 +37,7 @@ struct AangifteOpdracht {
   QString voorbladDataBestandsnaam;
   QString aangifteBestandsnaamVJ;
   bool voorheenOnderdeelVanFE = false;
+  bool slotVereist = false;  // multi-user work: the file is saved only while its lock is this user's
 };
 
 class IAangifteFormulier {

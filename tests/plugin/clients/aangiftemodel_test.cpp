@@ -8,6 +8,7 @@
 #include "plugin/questions/model/antwoordcontrol.h"
 #include "plugin/questions/model/vraag.h"
 #include "plugin/specifications/frames/repeterendevragen.h"
+#include "tests/plugin/clients/gebouwdeaangifte.h"
 
 using namespace zelvo::oltra;
 using V = TAangifteVariant;
@@ -15,16 +16,7 @@ using P = TAangiftePaneel;
 
 namespace {
 
-// One built model per variant, for the whole program (building is the slow part).
-TAangifteModel& gebouwd(V variant) {
-  static std::map<V, std::unique_ptr<TAangifteModel>> modellen;
-  auto& m = modellen[variant];
-  if (!m) {
-    m = std::make_unique<TAangifteModel>(variant);
-    m->InitialiseerVragen();
-  }
-  return *m;
-}
+TAangifteModel& gebouwd(V variant) { return zelvo::test::GebouwdeAangifte(variant); }
 
 TVraag* eersteBedragVraag(const TAangifteModel& m) {
   for (TVraag* v : m.Lijst().BoomVolgorde())

@@ -173,3 +173,50 @@ TEST_F(OltraOpHetBureaublad, AClientsReturnOpensTakesAnAnswerByKeysAndClosesUnsa
   EXPECT_NE(einde(*start2), 0);
   EXPECT_TRUE(lijst().contains("<NAAM>Derde Klant</NAAM>"));
 }
+
+TEST_F(OltraOpHetBureaublad, AReturnAnsweredByKeysIsSavedClosedWithSluitenAndFoundAgain) {
+  auto eerste = start({"--eerste-installatie"});
+  ASSERT_FALSE(wachtOpVenster("HARVELIN - OLTRA").isEmpty());
+  toetsen("alt+F4");
+  EXPECT_EQ(einde(*eerste), 0);
+  const QString aangifte = desktop.home + "/zelvo/O2011/Database/F987654321V01J11AangifteEnOpgaaf.XML";
+  auto bestand = [&] {
+    QFile f(aangifte);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QStringList klant{"1", "[987654321]", "[1]", "[Vierde", "Klant]", "[]"};
+
+  // An amount typed, "Opslaan", the findings' list (if any) closed, then
+  // "Sluiten": the start ends with 0.
+  auto tweede = start(klant);
+  wachtOpVenster("Klantgegevens");
+  toetsen("alt+o");
+  ASSERT_FALSE(wachtOpVenster("Aangifte").isEmpty());
+  toetsen("alt+z G o o d w i l l alt+v 1 2 3 Tab alt+o");
+  EXPECT_TRUE(wachtTot([&] { return bestand().contains("   <NR>161</NR>\r\n   <ANTW>;;123</ANTW>\r\n"); })) << bestand().constData();
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 5000) {
+    const QByteArray lijst = xdo({"search", "--onlyvisible", "--name", "Invoerfouten|Waarschuwingen"}).trimmed();
+    if (!lijst.isEmpty()) {
+      xdo({"windowactivate", "--sync", QString::fromLatin1(lijst.split('\n').last())}, 10000);
+      toetsen("Escape");
+      break;
+    }
+    QThread::msleep(200);
+  }
+  wachtOpVenster("Aangifte");
+  toetsen("alt+l");
+  EXPECT_EQ(einde(*tweede), 0);
+
+  // A new start reads it back: the return opens unchanged, so "Sluiten" is
+  // there at once, and the file still holds the answer.
+  const QByteArray opgeslagen = bestand();
+  auto derde = start(klant);
+  wachtOpVenster("Klantgegevens");
+  toetsen("alt+o");
+  ASSERT_FALSE(wachtOpVenster("Aangifte").isEmpty());
+  toetsen("alt+l");
+  EXPECT_EQ(einde(*derde), 0);
+  EXPECT_EQ(bestand(), opgeslagen);
+}

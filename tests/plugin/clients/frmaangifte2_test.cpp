@@ -284,7 +284,8 @@ TEST_F(FrmAangifte2, TheClientListOpensTheReturnInItsVariantAndTheNextClientFind
   EXPECT_EQ(f->findChild<QLineEdit*>("edtNaam")->text(), "");
   EXPECT_EQ(f->edtZoek()->text(), "");
   EXPECT_EQ(f->lblNotFound()->text(), "");
-  EXPECT_FALSE(f->Model().Gewijzigd());
+  // Without a file yet the return opens as changed, so it is saved.
+  EXPECT_TRUE(f->Model().Gewijzigd());
   EXPECT_EQ(f->IndexVan(f->treVragen()->currentItem()), 0);
   AangifteVarianten::instance().Wis();
   SetAangifteFormulier(nullptr);

@@ -26,6 +26,7 @@ TfrmAangifte2* BereidAangifteVoor(const AangifteOpdracht& o) {
   m.VoorbladDataBestandsnaam = o.voorbladDataBestandsnaam;
   m.AangifteBestandsnaamVJ = o.aangifteBestandsnaamVJ;
   m.SetVoorheenOnderdeelVanFE(o.voorheenOnderdeelVanFE);
+  m.SlotVereist = o.slotVereist;
   form->setWindowTitle("Aangifte " + o.klant.Omschrijving());
   form->ToonModel();
   return form;
@@ -33,9 +34,13 @@ TfrmAangifte2* BereidAangifteVoor(const AangifteOpdracht& o) {
 
 bool TAangifteVensters::Toon(const AangifteOpdracht& opdracht, qint64& eindbedrag) {
   TfrmAangifte2* form = BereidAangifteVoor(opdracht);
-  // A former member's return is loaded and saved again unseen; that needs
-  // the return file.
-  if (opdracht.voorheenOnderdeelVanFE) return false;
+  if (!form->LaadKlantGegevens()) return false;
+  // A former member's return is loaded and saved again unseen, so that it
+  // gets the full front sheet.
+  if (opdracht.voorheenOnderdeelVanFE) {
+    form->OpslaanKlantgegevens(true);
+    return false;
+  }
   if (!form->ToonModaal()) return false;
   eindbedrag = form->Model().Eindbedrag();
   return true;

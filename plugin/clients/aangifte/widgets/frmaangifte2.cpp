@@ -196,9 +196,19 @@ TfrmAangifte2::TfrmAangifte2(TAangifteVariant variant, IPiep* piep, QWidget* par
   knoppen->addWidget(knop(QStringLiteral("btnHelp"), QStringLiteral("&Help")));
   knoppen->addStretch(1);
   connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(m_btnOpslaan, &QPushButton::clicked, this, [this] { OpslaanKlantgegevens(false); });
   connect(btnImportLedgaro, &QPushButton::clicked, this, [this] {
     ui::guarded(QStringLiteral("btnImportLedgaroClick"), [this] {
-      ToonImportLedgaro(m_model->Lijst(), m_model->Klant(), this);
+      // What hangs on the book year follows the imported amounts, also when
+      // the dialog ended in an error.
+      try {
+        ToonImportLedgaro(m_model->Lijst(), m_model->Klant(), this);
+      } catch (...) {
+        m_model->HerberekenBoekjaarAfhankelijk();
+        ToonModel();
+        throw;
+      }
+      m_model->HerberekenBoekjaarAfhankelijk();
       ToonModel();
     });
   });

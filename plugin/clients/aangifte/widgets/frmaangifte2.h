@@ -54,6 +54,13 @@ public:
   // with Sluiten (then the caller takes the final amount over).
   bool ToonModaal();
 
+  // The return file (frmaangifte2_bestand.cpp). Loading resets the return,
+  // reads its file and shows it: false for a file of a newer version.
+  // Saving writes it; unless silent, the errors or else the warnings are
+  // shown afterwards. False when nothing was written (the user was told).
+  bool LaadKlantGegevens();
+  bool OpslaanKlantgegevens(bool stil);
+
   QTreeWidget* treVragen() const { return m_boom; }
   TVragenVenster* Venster() const { return m_venster; }
   QStackedWidget* Panelen() const { return m_panelen; }

@@ -1,0 +1,27 @@
+// The return form's file: loading into the form and the save button.
+#include "platform/ui/dialogs.h"
+#include "plugin/clients/aangifte/aangiftebestand.h"
+#include "plugin/clients/aangifte/aangiftecontrole.h"
+#include "plugin/clients/aangifte/widgets/frmaangifte2.h"
+#include "plugin/clients/printen/widgets/frmtoonlijst.h"
+
+namespace zelvo::oltra {
+
+bool TfrmAangifte2::LaadKlantGegevens() {
+  const bool tonen = LaadAangifte(*m_model);
+  setWindowTitle(AangifteVensterTitel(*m_model));
+  ToonModel();
+  return tonen;
+}
+
+bool TfrmAangifte2::OpslaanKlantgegevens(bool stil) {
+  const TOpslagUitkomst uitkomst = SlaAangifteOp(*m_model);
+  if (!uitkomst.opgeslagen) {
+    ui::dialogs().error(uitkomst.melding);
+    return false;
+  }
+  if (!stil) ToonFoutenOfWaarschuwingen(*m_model, uitkomst.fouten, ToonLijst);
+  return true;
+}
+
+}  // namespace zelvo::oltra
