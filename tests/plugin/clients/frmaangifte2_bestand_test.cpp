@@ -2,10 +2,13 @@
 // shown in the message list; a refused save told, the form still changed.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "klantenomgeving.h"
 #include "plugin/clients/aangifte/aangiftecontrole.h"
+#include "plugin/clients/aangifte/widgets/aangiftegrid.h"
 #include "plugin/clients/aangifte/widgets/frmaangifte2.h"
 #include "plugin/questions/model/antwoordcontrol.h"
 #include "plugin/questions/model/vraag.h"
@@ -56,4 +59,41 @@ TEST_F(FrmAangifte2Bestand, SaveButtonWritesTheFileAndShowsTheErrorsOrTellsWhyNo
   EXPECT_FALSE(m.Gewijzigd());
   EXPECT_FALSE(opslaan->isVisibleTo(&f));
   EXPECT_TRUE(f.findChild<QPushButton*>("btnOK")->isVisibleTo(&f));
+}
+
+TEST_F(FrmAangifte2Bestand, ACellItsRuleRefusesKeepsTheFormOpenAndWritesNothing) {
+  StillePiep piep;
+  TfrmAangifte2 f(TAangifteVariant::VPB_1Balans, &piep);
+  f.InitialiseerVragen();
+  f.Leegmaken();
+  TAangifteModel& m = f.Model();
+  m.Klant().Aanslagtype = atVPB;
+  m.AangifteBestandsnaam = map + "aangifte.xml";
+  ASSERT_TRUE(f.LaadKlantGegevens());
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  auto* grid = f.findChild<TAangifteGrid*>("grdS1D");
+  ASSERT_NE(grid, nullptr);
+  grid->setCurrentCell(0, 2);
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_F2);
+  ASSERT_NE(grid->Editor(), nullptr);
+  QTest::keyClicks(grid->Editor(), "449");
+  dialogs.answer(zelvo::ui::Button::Ok);
+  f.findChild<QPushButton*>("btnOpslaan")->click();
+  EXPECT_EQ(dialogs.texts(), QStringList{"Geheel getal, minimaal 450"});
+  EXPECT_FALSE(QFile::exists(m.AangifteBestandsnaam));
+  EXPECT_TRUE(m.Gewijzigd());
+  EXPECT_EQ(grid->currentColumn(), 2);
+
+  // Corrected, the cursor goes home and the return is written.
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_F2);
+  ASSERT_NE(grid->Editor(), nullptr);
+  grid->Editor()->selectAll();
+  QTest::keyClicks(grid->Editor(), "2500");
+  f.findChild<QPushButton*>("btnOpslaan")->click();
+  EXPECT_TRUE(QFile::exists(m.AangifteBestandsnaam));
+  EXPECT_EQ(grid->currentRow(), 0);
+  EXPECT_EQ(grid->currentColumn(), 0);
 }

@@ -203,6 +203,15 @@ bool TAangifteGrid::verlaat(const QModelIndex& van, const QModelIndex& naar) {
   return true;
 }
 
+bool TAangifteGrid::NaarBegin() {
+  const QModelIndex thuis = model()->index(0, 0);
+  if (!thuis.isValid()) return true;
+  const QModelIndex van = currentIndex();
+  if (van.isValid() && van != thuis && !verlaat(van, thuis)) return false;
+  setCurrentIndex(thuis);
+  return true;
+}
+
 void TAangifteGrid::regelVerwijderen() {
   const int rij = currentRow();
   if (rij < 0 || !m_model.GridRegelVerwijderen(m_naam, modelRij(rij))) return;

@@ -29,6 +29,10 @@ public:
   void Herlaad();
   // The cell editor while one is open.
   QLineEdit* Editor() const;
+  // The cursor home (column 0 of the first data row), as a save does first:
+  // the cell left is checked, and a refusal keeps the cursor where it was.
+  // True when the cursor stands home (or the grid has no cells).
+  bool NaarBegin();
   // The brush of a cell: the current cell yellow while the grid has the
   // focus, a selected one white, a computed column the info colour, every
   // other cell white.

@@ -2,6 +2,7 @@
 #include "platform/ui/dialogs.h"
 #include "plugin/clients/aangifte/aangiftebestand.h"
 #include "plugin/clients/aangifte/aangiftecontrole.h"
+#include "plugin/clients/aangifte/widgets/aangiftegrid.h"
 #include "plugin/clients/aangifte/widgets/frmaangifte2.h"
 #include "plugin/clients/printen/widgets/frmtoonlijst.h"
 
@@ -15,6 +16,11 @@ bool TfrmAangifte2::LaadKlantGegevens() {
 }
 
 bool TfrmAangifte2::OpslaanKlantgegevens(bool stil) {
+  // Every grid's cursor goes home first, so the cell being typed in is
+  // checked; a refused cell keeps the form open and writes nothing.
+  bool allesThuis = true;
+  for (TAangifteGrid* grid : findChildren<TAangifteGrid*>()) allesThuis = grid->NaarBegin() && allesThuis;
+  if (!allesThuis) return false;
   const TOpslagUitkomst uitkomst = SlaAangifteOp(*m_model);
   if (!uitkomst.opgeslagen) {
     ui::dialogs().error(uitkomst.melding);
