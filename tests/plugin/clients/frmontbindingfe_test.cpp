@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
@@ -107,5 +108,7 @@ TEST_F(FrmOntbindingFETest, TheWindowDissolvesTheUnityItsDialogChecked) {
   EXPECT_EQ(boom->rowCount(boom->index(1, 0)), 3);
   EXPECT_EQ(venster.Lijst().AantalRijen(), 3);
   EXPECT_TRUE(venster.FLocked());
+  // Of the files' locks only the list's is left, which the window holds.
+  EXPECT_EQ(QDir(map).entryList({"*.lock"}, QDir::Files), QStringList{"Klanten11.xml.lock"});
   EXPECT_TRUE(dialogs.unexpected().isEmpty());
 }
