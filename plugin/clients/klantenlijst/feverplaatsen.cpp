@@ -115,14 +115,13 @@ void TFEVerplaatser::controleerRij(const KlantRij* rij) const {
 
 QString TFEVerplaatser::weigeringVoorVerplaatsing(const KlantRij& rij, int naarFiscNr, int naarVolgNr,
                                                    const std::vector<QString>& vrijeDoelen) const {
+  // A row without valid numbers has no files of its own, but would take
+  // over the files under its new numbers all the same.
   const auto van = bestandenVan(rij);
-  if (!van) return QString();
-  const auto naar = bestandenVan(naarFiscNr, naarVolgNr);
-  const auto vanLijst = van->gegevens();
-  const auto naarLijst = naar->gegevens();
-  for (std::size_t i = 0; i < vanLijst.size(); ++i) {
+  const auto naarLijst = bestandenVan(naarFiscNr, naarVolgNr)->gegevens();
+  for (std::size_t i = 0; i < naarLijst.size(); ++i) {
     const QString& doel = naarLijst[i];
-    if (vanLijst[i] == doel || !QFileInfo::exists(doel)) continue;
+    if ((van && van->gegevens()[i] == doel) || !QFileInfo::exists(doel)) continue;
     if (std::find(vrijeDoelen.begin(), vrijeDoelen.end(), doel) != vrijeDoelen.end()) continue;
     return "Het fiscale nr " + FiscaalNrTekst(naarFiscNr) + " met volgnr " + QString::number(naarVolgNr) +
            " heeft al een bestand:\r\n" + doel + "\r\n\r\nHet onderdeel " + rij[KV_NAAM] +

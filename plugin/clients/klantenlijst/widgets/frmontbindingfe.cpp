@@ -56,6 +56,9 @@ TfrmOntbindingFE::TfrmOntbindingFE(TKlantenLijst& lijst, TFEVerplaatser& verplaa
   btnOntbinden->setEnabled(false);
   btnAnnuleren = new QPushButton(QStringLiteral("&Annuleren"), this);
   btnAnnuleren->setObjectName(QStringLiteral("btnAnnuleren"));
+  // Enter, which ends typing in a cell, never dissolves by itself.
+  btnOntbinden->setAutoDefault(false);
+  btnAnnuleren->setAutoDefault(false);
   knoppen->addWidget(btnOntbinden);
   knoppen->addWidget(btnAnnuleren);
   layout->addLayout(knoppen);
