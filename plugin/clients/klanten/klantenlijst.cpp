@@ -106,6 +106,19 @@ bool TKlantenLijst::VerwijderRij(KlantRij* rij) {
   return true;
 }
 
+void TKlantenLijst::VerplaatsKnoop(KlantKnoop* knoop, KlantKnoop* nieuweOuder) {
+  for (const KlantKnoop* k = nieuweOuder; k; k = k->ouder)
+    if (k == knoop) throw Fout("Een knoop kan niet onder zichzelf worden geplaatst: " + knoop->tekst);
+  // The views let go of the tree as it was.
+  if (m_voorVerwijderen) m_voorVerwijderen();
+  auto& broers = knoop->ouder->kinderen;
+  const auto it = std::find_if(broers.begin(), broers.end(), [knoop](const auto& k) { return k.get() == knoop; });
+  std::unique_ptr<KlantKnoop> eigen = std::move(*it);
+  broers.erase(it);
+  eigen->ouder = nieuweOuder;
+  nieuweOuder->kinderen.push_back(std::move(eigen));
+}
+
 int TKlantenLijst::IndexVan(const KlantRij* rij) const {
   for (std::size_t i = 0; i < m_rijen.size(); ++i)
     if (m_rijen[i].get() == rij) return int(i);

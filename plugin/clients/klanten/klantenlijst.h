@@ -116,6 +116,9 @@ public:
   // Deletes the row and its node. A node that still has children is refused
   // (false): their rows would be lost from the tree, and so from the file.
   bool VerwijderRij(KlantRij* rij);
+  // Moves the node with everything under it to be the last child of
+  // `nieuweOuder` (a group or a client outside the node's own subtree).
+  void VerplaatsKnoop(KlantKnoop* knoop, KlantKnoop* nieuweOuder);
 
   int AantalRijen() const { return int(m_rijen.size()); }
   KlantRij* Rij(int index) const { return m_rijen[std::size_t(index)].get(); }

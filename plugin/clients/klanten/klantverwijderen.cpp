@@ -29,13 +29,6 @@ namespace {
 
 bool bestaat(const QString& file) { return QFileInfo(file).isFile(); }
 
-// Deletes a data file and the lock beside it: a lock left behind would keep
-// the next client with these numbers out of his own return.
-bool verwijderBestand(const QString& file) {
-  if (bestaat(file) && !QFile::remove(file)) return false;
-  VerwijderSlot(file);
-  return true;
-}
 
 QString ledenVan(const KlantKnoop* knoop) {
   QStringList namen;
@@ -44,6 +37,14 @@ QString ledenVan(const KlantKnoop* knoop) {
 }
 
 }  // namespace
+
+// A lock left behind would keep the next client with these numbers out of
+// his own return.
+bool VerwijderBestandMetSlot(const QString& file) {
+  if (bestaat(file) && !QFile::remove(file)) return false;
+  VerwijderSlot(file);
+  return true;
+}
 
 bool VerwijderKlantOfAangifte(TKlantenLijst& lijst, bool heleKlant, bool multiUser, const JaNeeVraag& vraag) {
   KlantRij* rij = lijst.GeselecteerdeRij();
@@ -86,9 +87,9 @@ bool VerwijderKlantOfAangifte(TKlantenLijst& lijst, bool heleKlant, bool multiUs
         return false;
       }
     }
-    const bool aangifteWeg = verwijderBestand(aangifte);
+    const bool aangifteWeg = VerwijderBestandMetSlot(aangifte);
     QFile::remove(BriefBestandVan(*fiscaalNr, *volgNr));
-    const bool schattingWeg = aangifteWeg && verwijderBestand(schatting);
+    const bool schattingWeg = aangifteWeg && VerwijderBestandMetSlot(schatting);
     if (multiUser) {
       if (!aangifteWeg) GeefSlot(aangifte);
       if (!schattingWeg) GeefSlot(schatting);

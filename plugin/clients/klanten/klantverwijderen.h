@@ -13,6 +13,10 @@ QString AangifteBestandVan(int fiscaalNr, int volgNr);   // "AangifteEnOpgaaf", 
 QString SchattingBestandVan(int fiscaalNr, int volgNr);  // "Schatting", "XML"
 QString BriefBestandVan(int fiscaalNr, int volgNr);      // "U<fiscal>V<seq>J11Brief.rtf"
 
+// Deletes a data file (when it exists) and the lock beside it; false when
+// the file stays.
+bool VerwijderBestandMetSlot(const QString& file);
+
 // Asks a yes/no question ("Ja", "Nee", default "Nee"); true for "Ja".
 using JaNeeVraag = std::function<bool(const QString& vraag)>;
 

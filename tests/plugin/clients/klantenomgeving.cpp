@@ -33,4 +33,19 @@ QStringList KlantBlok(const QStringList& waarden, const QStringList& leden) {
   return out;
 }
 
+QByteArray FEKlantenlijst() {
+  const QStringList dochter =
+      KlantBlok({"NAAM=Dochter C", "WOONPLAATS=Culemborg", "FISCAALNR=111222333", "VOLGNR=3", "FISCALE_EENHEID=Nee",
+                 "AANSLAGTYPE=VPB", "RECHTSVORM=n.v.t.", "AGRARISCHE_ONDERNEMING=Nee"});
+  const QStringList moeder = KlantBlok({"NAAM=Moeder A", "WOONPLAATS=Arnhem", "FISCAALNR=123456782", "VOLGNR=2",
+                                        "FISCALE_EENHEID=Nee", "AANSLAGTYPE=VPB", "RECHTSVORM=n.v.t.", "AGRARISCHE_ONDERNEMING=Nee"},
+                                       dochter);
+  const QStringList eenheid = KlantBlok({"NAAM=Eenheid A", "WOONPLAATS=Apeldoorn", "FISCAALNR=123456782", "VOLGNR=1",
+                                         "FISCALE_EENHEID=Ja", "AANSLAGTYPE=VPB", "RECHTSVORM=n.v.t.", "AGRARISCHE_ONDERNEMING=Nee"},
+                                        moeder);
+  const QStringList los = KlantBlok({"NAAM=Los B", "WOONPLAATS=Breda", "FISCAALNR=100000009", "VOLGNR=1",
+                                     "FISCALE_EENHEID=Nee", "AANSLAGTYPE=VPB", "RECHTSVORM=n.v.t.", "AGRARISCHE_ONDERNEMING=Nee"});
+  return ((QStringList{"<KLANTEN>"} + los + eenheid + QStringList{"</KLANTEN>"}).join("\r\n") + "\r\n").toLatin1();
+}
+
 }  // namespace zelvo::test

@@ -59,4 +59,9 @@ protected:
 // (tag=value) and the rest empty.
 QStringList KlantBlok(const QStringList& waarden, const QStringList& leden = {});
 
+// A list file with one fiscal unity (123456782, 1) of Apeldoorn, its parent
+// (123456782, 2) and under it the subsidiary (111222333, 3), and a separate
+// VPB return (100000009, 1); all numbers pass the fiscal-number check.
+QByteArray FEKlantenlijst();
+
 }  // namespace zelvo::test

@@ -36,6 +36,7 @@
 #include "plugin/clients/klantenlijst/aangifteopenen.h"
 #include "plugin/clients/klantenlijst/kolommen.h"
 #include "plugin/clients/klantenlijst/multiuser.h"
+#include "plugin/clients/klantenlijst/widgets/frmontbindingfe.h"
 #include "plugin/questions/bestanden/oltramappen.h"
 #include "plugin/specifications/widgets/frmmessagedlgnl.h"
 
@@ -50,6 +51,17 @@ const QString kPositie = QStringLiteral("\\Software\\Zelvo\\O2011\\Schermpositie
 
 std::function<void(TfrmKlanten&)>& overname() {
   static std::function<void(TfrmKlanten&)> f;
+  return f;
+}
+
+// Runs its work when the scope ends, also on an error.
+struct Achteraf {
+  std::function<void()> werk;
+  ~Achteraf() { werk(); }
+};
+
+std::function<int(TfrmOntbindingFE&)>& ontbindingVenster() {
+  static std::function<int(TfrmOntbindingFE&)> f;
   return f;
 }
 
@@ -253,6 +265,9 @@ void TfrmKlanten::maakActies() {
   koppel(TActie::StdBriefBewerken, &TfrmKlanten::actStdBriefBewerkenExecute);
   koppel(TActie::Help, &TfrmKlanten::actHelpExecute);
   koppel(TActie::Directories, &TfrmKlanten::actDirectoriesExecute);
+  koppel(TActie::LosseAangifteWordtFiscaleEenheid, &TfrmKlanten::actLosseAangifteWordtFiscaleEenheidExecute);
+  koppel(TActie::FiscaleEenheidWordtLosseAangifte, &TfrmKlanten::actFiscaleEenheidWordtLosseAangifteExecute);
+  koppel(TActie::ImpactAnalyse, &TfrmKlanten::actImpactAnalyseExecute);
   connect(m_acties[TActie::Aangifte], &QAction::triggered, this,
           [this] { ui::guarded(QStringLiteral("actAangifte"), [this] { actAangifteExecute(); }); });
   connect(m_acties[TActie::KlantVerwijderen], &QAction::triggered, this,
@@ -462,10 +477,7 @@ void TfrmKlanten::UpdateButtonEnabledStatus() {
     a->setEnabled(stand.ingeschakeld);
     a->setVisible(stand.zichtbaar);
   }
-  // What the later parts of the plug-in bring (group moves, the
-  // take-over without its form) is not offered until it is there.
-  for (TActie a : {TActie::LosseAangifteWordtFiscaleEenheid, TActie::FiscaleEenheidWordtLosseAangifte})
-    m_acties[a]->setVisible(false);
+  // The take-over without its form is not offered.
   if (!overname()) m_acties[TActie::Importeren1]->setVisible(false);
 }
 
@@ -669,6 +681,60 @@ void TfrmKlanten::actHelpExecute() { OpenHelpBestand(); }
 void TfrmKlanten::actDirectoriesExecute() {
   ui::dialogs().information("Programma-directory: " + LeesRegistryLM(OltraRegistryKey, QStringLiteral("Programma")) +
                             "\r\nDatabase-directory: " + LeesRegistryLM(OltraRegistryKey, QStringLiteral("Database")));
+}
+
+void TfrmKlanten::SetOntbindingVenster(std::function<int(TfrmOntbindingFE&)> venster) {
+  ontbindingVenster() = std::move(venster);
+}
+
+void TfrmKlanten::toonNaWijziging() {
+  herlaadModellen();
+  UpdateButtonEnabledStatus();
+}
+
+TFEVerplaatser TfrmKlanten::Verplaatser() {
+  TFEVerplaatser verplaatser(m_lijst, multiUser());
+  verplaatser.SetStatus([this](const QString& status, bool wachten) { StatusInfo(status, wachten, false); });
+  return verplaatser;
+}
+
+void TfrmKlanten::actLosseAangifteWordtFiscaleEenheidExecute() {
+  LosseAangifteWordtFiscaleEenheid(m_lijst);
+  toonNaWijziging();
+}
+
+void TfrmKlanten::VerplaatsFEOnderdeelNaarVPB(int pVanFiscNr, int pVanVolgNr, int pNaarFiscNr, int pNaarVolgNr) {
+  const Achteraf na{[this] { toonNaWijziging(); }};
+  Verplaatser().VerplaatsFEOnderdeelNaarVPB(pVanFiscNr, pVanVolgNr, pNaarFiscNr, pNaarVolgNr);
+}
+
+void TfrmKlanten::actFiscaleEenheidWordtLosseAangifteExecute() {
+  KlantKnoop* knoop = m_lijst.GeselecteerdeKnoop();
+  if (!knoop || !knoop->rij || knoop->ouder != m_lijst.FETopNode()) return;
+  bool geslaagd = false;
+  {
+    // The views show the list as it is afterwards, also after an error.
+    const Achteraf na{[this] { toonNaWijziging(); }};
+    TFEVerplaatser verplaatser = Verplaatser();
+    TfrmOntbindingFE form(m_lijst, verplaatser, this);
+    // The unity first, then each node before the ones under it.
+    const std::function<void(KlantKnoop*)> voegToe = [&](KlantKnoop* k) {
+      const KlantRij& r = *k->rij;
+      form.OnderdeelToevoegen(r[KV_NAAM], r[KV_WOONPLAATS], r[KV_FISCAALNR], r[KV_VOLGNR], k->rij);
+      for (const auto& kind : k->kinderen) voegToe(kind.get());
+    };
+    voegToe(knoop);
+    if (ontbindingVenster())
+      ontbindingVenster()(form);
+    else
+      form.exec();
+    geslaagd = form.OntbindingGeslaagd();
+  }
+  if (geslaagd) ui::dialogs().information(QStringLiteral("Ontbinding voltooid."));
+}
+
+void TfrmKlanten::actImpactAnalyseExecute() {
+  ui::dialogs().information(ImpactAnalyseMelding(TelImpactAnalyse(m_lijst)));
 }
 
 void TfrmKlanten::bewaarRegister() {

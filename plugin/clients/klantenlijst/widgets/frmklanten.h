@@ -9,6 +9,7 @@
 #include "plugin/clients/klanten/klantenlijst.h"
 #include "plugin/clients/klanten/klantenslot.h"
 #include "plugin/clients/klantenlijst/acties.h"
+#include "plugin/clients/klantenlijst/feverplaatsen.h"
 #include "plugin/clients/klantenlijst/klantenmodellen.h"
 #include "zelvo/oltra2011.h"
 
@@ -21,6 +22,7 @@ class QTreeView;
 namespace zelvo::oltra {
 
 class TInstellingen;
+class TfrmOntbindingFE;
 
 // The client dialog on a row: in change mode on an existing one. True when it
 // closed positively; a changed row is stored and the list written (the
@@ -79,10 +81,23 @@ public:
   void actStdBriefBewerkenExecute();
   void actHelpExecute();
   void actDirectoriesExecute();
+  void actLosseAangifteWordtFiscaleEenheidExecute();
+  void actFiscaleEenheidWordtLosseAangifteExecute();
+  void actImpactAnalyseExecute();
+
+  // What the dissolving of a fiscal unity calls back into (the dissolution
+  // dialog goes through the window's TFEVerplaatser for the same).
+  bool IsBestaandFiscaalNr(int fiscaalNr, int volgNr) const { return m_lijst.IsBestaandFiscaalNr(fiscaalNr, volgNr); }
+  void VerplaatsFEOnderdeelNaarVPB(int pVanFiscNr, int pVanVolgNr, int pNaarFiscNr, int pNaarVolgNr);
+  // The moves of this window's list, with its status line.
+  TFEVerplaatser Verplaatser();
 
   // The take-over of last year's data: the window installs the take-over
   // dialog on its list and settings; tests may put their own in its place.
   static void SetOvername(std::function<void(TfrmKlanten&)> overname);
+  // How the dissolution dialog is shown (its modal result); without one it
+  // runs modally. Tests fill in the grid and press its buttons instead.
+  static void SetOntbindingVenster(std::function<int(TfrmOntbindingFE&)> venster);
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -100,6 +115,8 @@ private:
   void herstelSortering();
   void bewaarRegister();
   void herlaadModellen();
+  // The views and the actions after a change of the list.
+  void toonNaWijziging();
   void zetMultiUserCaption();
   bool multiUser() const;
 
