@@ -230,7 +230,8 @@ void DataSet::noteFetched() {
 }
 
 void DataSet::dropStaleRows() {
-  for (QVector<QVariant>& row : m_rows) row = QVector<QVariant>();
+  for (QVector<QVariant>& row : m_rows)
+    if (!row.isEmpty()) row = QVector<QVariant>();  // most of a large range was never fetched
   m_fetchedRows = 0;
 }
 
@@ -243,7 +244,9 @@ bool DataSet::removeAfterDelete(int) { return false; }
 int DataSet::positionOf(qint64 key) const { return static_cast<int>(m_keys.indexOf(key)); }
 
 void DataSet::makeCurrent() {
-  if (m_database) m_database->touchRead();
+  // A dataset whose rows cannot go stale (a query's result, held whole) reads
+  // nothing here; a read of another dataset begins the snapshot itself.
+  if (m_database && tracksChanges()) m_database->touchRead();
   if (tracksChanges() && m_pos >= 0 && m_pos < m_keys.size()) {
     const quint64 now = changeCount();
     if (now != m_rowsVersion) {
