@@ -244,11 +244,12 @@ int ImportBelastingplichtigen::ImporteerKlanten() {
     HoofdBerekeningDriver::Suspension rekenNiet(m_dm.Berekening());
     db::Table& klant = *m_dm.Tbl_BelPlichtige;
     if (!klant.active()) klant.open();
+    TabelVorigJaarPerKlant kinderen(m_dm, QStringLiteral("Kinderen"));
     for (vorig->first(); !vorig->eof(); vorig->next()) {
       const int oudId = vorig->fieldByName(QStringLiteral("ID")).asInteger();
       if (gekoppeld.contains(oudId)) continue;
       const int nieuwId = ImporteerBelastingplichtige(*vorig);
-      ImporteerTabelVorigJaar(m_dm, QStringLiteral("Kinderen"), nieuwId, oudId, QString());
+      kinderen.Kopieer(nieuwId, oudId);
       HerberekenKlantNaImport(m_dm, nieuwId);
       gekoppeld.insert(oudId);
       ++aantal;

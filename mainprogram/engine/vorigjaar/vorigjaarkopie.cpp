@@ -5,6 +5,7 @@
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
 #include "mainprogram/engine/datamodule/moduleroutines.h"
+#include "platform/db/datasource.h"
 #include "platform/db/field.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
@@ -146,21 +147,18 @@ void GaNaarKlant(TDataModule1& dm, int klantId) {
   if (!klant.locate(QStringLiteral("ID"), klantId)) throw Fout(QStringLiteral("Assertion failure"));
 }
 
-int ImporteerTabelVorigJaar(TDataModule1& dm, const QString& tabel, int nieuwId, int oudId, const QString& markering) {
-  std::unique_ptr<db::Query> bron = OpenPreviousYearQuery(
-      QStringLiteral("SELECT * FROM \"%1.DB\" WHERE ID = :ID").arg(tabel), {oudId});
-  db::Table doel(QStringLiteral("Tbl_XXX"));
-  doel.setDatabaseName(AliasHuidigJaar);
-  doel.setTableName(tabel + QStringLiteral(".db"));
-  // Only rows are added: the component need not read the table's other clients.
-  doel.setFilter(QStringLiteral("ID = %1").arg(nieuwId));
-  doel.open();
+namespace {
+
+// The rows of the source into the open target, for the new client; see
+// ImporteerTabelVorigJaar.
+int kopieerRijen(TDataModule1& dm, const QString& tabel, db::DataSet& bron, db::Table& doel, int nieuwId,
+                 const QString& markering) {
   int gekopieerd = 0;
   try {
-    for (bron->first(); !bron->eof(); bron->next()) {
-      if (RijOverslaan(tabel, *bron)) continue;
+    for (bron.first(); !bron.eof(); bron.next()) {
+      if (RijOverslaan(tabel, bron)) continue;
       doel.append();
-      KopieerVeldenVorigJaar(tabel, *bron, doel, nieuwId);
+      KopieerVeldenVorigJaar(tabel, bron, doel, nieuwId);
       doel.post();
       ++gekopieerd;
       if (markering.isEmpty()) continue;
@@ -177,11 +175,61 @@ int ImporteerTabelVorigJaar(TDataModule1& dm, const QString& tabel, int nieuwId,
   } catch (...) {
     if (isEditing(doel)) doel.cancel();
     if (isEditing(*dm.Tbl_BelPlichtige)) dm.Tbl_BelPlichtige->cancel();
+    throw;
+  }
+  return gekopieerd;
+}
+
+QString bronSql(const QString& tabel) { return QStringLiteral("SELECT * FROM \"%1.DB\" WHERE ID = :ID").arg(tabel); }
+
+}  // namespace
+
+int ImporteerTabelVorigJaar(TDataModule1& dm, const QString& tabel, int nieuwId, int oudId, const QString& markering) {
+  std::unique_ptr<db::Query> bron = OpenPreviousYearQuery(bronSql(tabel), {oudId});
+  db::Table doel(QStringLiteral("Tbl_XXX"));
+  doel.setDatabaseName(AliasHuidigJaar);
+  doel.setTableName(tabel + QStringLiteral(".db"));
+  // Only rows are added: the component need not read the table's other clients.
+  doel.setFilter(QStringLiteral("ID = %1").arg(nieuwId));
+  doel.open();
+  try {
+    const int gekopieerd = kopieerRijen(dm, tabel, *bron, doel, nieuwId, markering);
+    doel.close();
+    return gekopieerd;
+  } catch (...) {
     doel.close();
     throw;
   }
-  doel.close();
-  return gekopieerd;
+}
+
+TabelVorigJaarPerKlant::TabelVorigJaarPerKlant(TDataModule1& dm, const QString& tabel)
+    : m_dm(dm), m_tabel(tabel), m_klant(QStringLiteral("DtSrc_Kopie"), dm.Tbl_BelPlichtige), m_doel(QStringLiteral("Tbl_XXX")) {
+  PreviousYearDatabase();  // last year's database is only read
+  m_bron.setDatabaseName(AliasVorigJaar);
+  m_bron.setSql(bronSql(tabel));
+  m_doel.setDatabaseName(AliasHuidigJaar);
+  m_doel.setTableName(tabel + QStringLiteral(".db"));
+  m_doel.setMasterSource(&m_klant);
+  m_doel.setMasterFields(QStringLiteral("ID"));
+}
+
+TabelVorigJaarPerKlant::~TabelVorigJaarPerKlant() {
+  try {
+    if (isEditing(m_doel)) m_doel.cancel();
+    m_doel.close();
+    m_bron.close();
+  } catch (...) {
+    // Closing reads nothing that matters any more.
+  }
+}
+
+int TabelVorigJaarPerKlant::Kopieer(int nieuwId, int oudId) {
+  GaNaarKlant(m_dm, nieuwId);
+  m_bron.close();
+  m_bron.param(QStringLiteral("ID")).setAsInteger(oudId);
+  m_bron.open();
+  if (!m_doel.active()) m_doel.open();
+  return kopieerRijen(m_dm, m_tabel, m_bron, m_doel, nieuwId, QString());
 }
 
 void HerberekenKlantNaImport(TDataModule1& dm, int klantId) {

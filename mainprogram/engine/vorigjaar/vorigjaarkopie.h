@@ -4,13 +4,17 @@
 // records up to date afterwards. Both imports from last year use these.
 #include <QString>
 
+#include "platform/db/datasource.h"
+#include "platform/db/query.h"
+#include "platform/db/table.h"
+
 namespace zelvo {
 
 class TDataModule1;
 namespace db {
 class DataSet;
 class Field;
-}
+}  // namespace db
 
 // A field's value into another field of possibly another type, by its meaning
 // (amounts as amounts, dates as dates); null stays null.
@@ -33,6 +37,29 @@ bool RijOverslaan(const QString& tabel, const db::DataSet& bron);
 // kept per person. Raises the database's error when a row fails. Returns the
 // number of rows copied.
 int ImporteerTabelVorigJaar(TDataModule1& dm, const QString& tabel, int nieuwId, int oudId, const QString& markering);
+
+// The same for client after client (the client import), with one source
+// query and one target component for the whole run: the source is opened
+// again with each old client's ID (its statement prepared once), and the
+// target follows the client table as the data module's detail tables do,
+// instead of being built and opened for every client. No marks are set.
+class TabelVorigJaarPerKlant {
+public:
+  TabelVorigJaarPerKlant(TDataModule1& dm, const QString& tabel);
+  ~TabelVorigJaarPerKlant();
+  TabelVorigJaarPerKlant(const TabelVorigJaarPerKlant&) = delete;
+  TabelVorigJaarPerKlant& operator=(const TabelVorigJaarPerKlant&) = delete;
+  // The rows of the old client for the new client (the client table is put
+  // on it); returns the number copied.
+  int Kopieer(int nieuwId, int oudId);
+
+private:
+  TDataModule1& m_dm;
+  QString m_tabel;
+  db::Query m_bron;
+  db::DataSource m_klant;  // the client table, which the target follows
+  db::Table m_doel;
+};
 
 // The client's totals record, and every child posted again so that the
 // children's rules recompute their fields and the child totals.

@@ -84,6 +84,35 @@ TEST_F(ImportBelP, ClientsComeWithTheirChildrenOnceAndLaatkomersLater) {
   EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
 }
 
+// One source query and one target component serve the whole run: each client
+// gets its own children (none, one or three, in last year's order), and the
+// children's rules run for every child and total them on its own client.
+TEST_F(ImportBelP, EveryClientGetsItsOwnChildrenAndTheirTotals) {
+  const QList<QStringList> kinderen = {{"A1.", "A2.", "A3."}, {}, {"C1."}, {"D1.", "D2."}};
+  QList<int> oud;
+  for (int i = 0; i < kinderen.size(); ++i) {
+    oud << vorigeKlant(QStringLiteral("Klant %1").arg(i));
+    for (const QString& v : kinderen[i])
+      voegToe(AliasVorigJaar, QStringLiteral("Kinderen"), {{"ID", oud[i]}, {"VOORLETTERS", v}, {"GEBOORTEDATUM", dag(2001, 6, 1)}});
+  }
+  open();
+  EXPECT_EQ(importeerKlanten(), kinderen.size());
+  for (int i = 0; i < kinderen.size(); ++i) {
+    SCOPED_TRACE(i);
+    const QVariant id = waarde(AliasHuidigJaar, QStringLiteral("SELECT ID FROM Belplichtige WHERE ID_VORIG_JAAR = ?"), {oud[i]});
+    QStringList gekregen;
+    for (const QVariantList& r : rijen(AliasHuidigJaar, QStringLiteral("SELECT VOORLETTERS, ONDER_17_BOX3 FROM Kinderen "
+                                                                      "WHERE ID = ? ORDER BY NR"), {id})) {
+      gekregen << r[0].toString();
+      EXPECT_EQ(r[1].toInt(), 1) << r[0].toString().toStdString();  // the child's flags were computed
+    }
+    EXPECT_EQ(gekregen, kinderen[i]);
+    EXPECT_EQ(waarde(AliasHuidigJaar, QStringLiteral("SELECT ONDER_17_BOX3 FROM Totarbeid WHERE ID = ?"), {id}).toInt(),
+              kinderen[i].size());
+  }
+  EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
+}
+
 TEST_F(ImportBelP, ConsultantAndMailboxGoOnlyIntoEmptyPlaces) {
   voegToe(AliasVorigJaar, QStringLiteral("Consulent"),
           {{"NAAM1", "Kantoor Oud"}, {"BECONNR", "123456"}, {"TELEFOON", "030-1234567"}});
