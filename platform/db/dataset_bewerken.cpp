@@ -26,9 +26,17 @@ void DataSet::checkBrowseMode() {
   }
 }
 
+void DataSet::catchUpIfStale() {
+  // Rows held that are known to be stale (a detail that did not follow its
+  // master, a row that could not be read back): read them again first, so
+  // that the record changed is the one the table shows now.
+  if (tracksChanges() && m_rowsVersion == ~quint64(0)) makeCurrent();
+}
+
 void DataSet::edit() {
   checkActive();
   if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) return;
+  catchUpIfStale();
   if (m_keys.isEmpty()) {
     insert();
     return;
@@ -229,6 +237,7 @@ void DataSet::deleteRecord() {
     cancel();
     return;
   }
+  catchUpIfStale();
   if (m_keys.isEmpty())
     throw DbError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(m_name), DbError::Kind::State);
   checkCanModify();
