@@ -1,6 +1,7 @@
 #include "platform/db/dataset.h"
 
 #include <QSet>
+#include <optional>
 #include <atomic>
 #include <QtGlobal>
 
@@ -151,7 +152,12 @@ void DataSet::checkCanModify() const {
 void DataSet::open() {
   if (active()) return;
   Database& db = requireDatabase();
-  Database::ReadScope scope(db);
+  // A table reads its keys and rows in several statements, which must show
+  // one moment; a query reads its whole result in one statement, which is
+  // one moment by itself (opened once per client of an import, it does not
+  // begin and end a read transaction around it each time).
+  std::optional<Database::ReadScope> scope;
+  if (tracksChanges()) scope.emplace(db);
   m_pos = -1;
   m_bof = m_eof = true;
   m_modified = false;
