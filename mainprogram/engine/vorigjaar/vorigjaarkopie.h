@@ -2,7 +2,10 @@
 // Copying rows of last year's database into this year's: one table of one
 // client with the year-change rules per field, and bringing a client's derived
 // records up to date afterwards. Both imports from last year use these.
+#include <QHash>
 #include <QString>
+#include <QVector>
+#include <memory>
 
 #include "platform/db/datasource.h"
 #include "platform/db/query.h"
@@ -39,10 +42,11 @@ bool RijOverslaan(const QString& tabel, const db::DataSet& bron);
 int ImporteerTabelVorigJaar(TDataModule1& dm, const QString& tabel, int nieuwId, int oudId, const QString& markering);
 
 // The same for client after client (the client import), with one source
-// query and one target component for the whole run: the source is opened
-// again with each old client's ID (its statement prepared once), and the
-// target follows the client table as the data module's detail tables do,
-// instead of being built and opened for every client. No marks are set.
+// query and one target component for the whole run: last year's rows are
+// read once, at the first client (grouped by the old client, each client's
+// in its row order, as its own query gives them), and the target follows the
+// client table as the data module's detail tables do, instead of being built
+// and opened for every client. No marks are set.
 class TabelVorigJaarPerKlant {
 public:
   TabelVorigJaarPerKlant(TDataModule1& dm, const QString& tabel);
@@ -56,7 +60,8 @@ public:
 private:
   TDataModule1& m_dm;
   QString m_tabel;
-  db::Query m_bron;
+  std::unique_ptr<db::Query> m_bron;
+  QHash<qint64, QVector<int>> m_rijen;  // the source's rows (0-based) by old client
   db::DataSource m_klant;  // the client table, which the target follows
   db::Table m_doel;
 };

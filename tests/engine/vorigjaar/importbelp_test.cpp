@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <functional>
 
+#include "platform/db/datasource.h"
+#include "platform/db/table.h"
 #include "platform/ui/exceptions.h"
 #include "tests/engine/vorigjaar/vorigjaar_fixture.h"
 
@@ -110,7 +112,26 @@ TEST_F(ImportBelP, EveryClientGetsItsOwnChildrenAndTheirTotals) {
     EXPECT_EQ(waarde(AliasHuidigJaar, QStringLiteral("SELECT ONDER_17_BOX3 FROM Totarbeid WHERE ID = ?"), {id}).toInt(),
               kinderen[i].size());
   }
+  // The detail tables that did not follow the clients during the run follow
+  // again, and show the client shown.
+  const int eerste = dm->Tbl_BelPlichtige->fieldByName(QStringLiteral("ID")).asInteger();
+  for (db::Table* t : dm->Tables()) {
+    if (!t->masterSource() || t->masterSource()->dataSet() != dm->Tbl_BelPlichtige || !t->active()) continue;
+    SCOPED_TRACE(t->name().toStdString());
+    EXPECT_FALSE(t->followingSuspended());
+    if (const db::Field* id = t->findField(QStringLiteral("ID")); id && !t->isEmpty()) {
+      EXPECT_EQ(id->asInteger(), eerste);
+    }
+  }
   EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
+}
+
+// The fields only this year fills are left out whatever the case of their name.
+TEST(ImportBelPVelden, LeftOutFieldsAreKnownInAnyCase) {
+  for (const char* naam : {"ID_VORIG_JAAR", "id_vorig_jaar", "Statuscode", "STATUSCODE", "statuscode", "VADatumNaarBD"})
+    EXPECT_TRUE(ImportBelastingplichtigen::IsUitgeslotenVeld(QString::fromLatin1(naam))) << naam;
+  for (const char* naam : {"ZOEKNAAM", "Zoeknaam", "ID", "AANT_MND_GEZ_HH", ""})
+    EXPECT_FALSE(ImportBelastingplichtigen::IsUitgeslotenVeld(QString::fromLatin1(naam))) << naam;
 }
 
 TEST_F(ImportBelP, ConsultantAndMailboxGoOnlyIntoEmptyPlaces) {
