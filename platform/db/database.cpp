@@ -367,17 +367,18 @@ QStringList Database::tableNames() {
         "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
     q.exec();
     m_tableNames.clear();
+    m_tableByFolded.clear();
     while (q.next()) m_tableNames << q.value(0).toString();
+    for (const QString& t : m_tableNames)
+      if (!m_tableByFolded.contains(t.toCaseFolded())) m_tableByFolded.insert(t.toCaseFolded(), t);  // the first
     m_tableNamesKnown = true;
   }
   return m_tableNames;
 }
 
 QString Database::resolveTable(const QString& name) {
-  const QString wanted = physicalTableName(name);
-  for (const QString& t : tableNames())
-    if (t.compare(wanted, Qt::CaseInsensitive) == 0) return t;
-  return {};
+  tableNames();
+  return m_tableByFolded.value(physicalTableName(name).toCaseFolded());
 }
 
 void Database::invalidateSchema() {

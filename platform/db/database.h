@@ -172,6 +172,7 @@ private:
   bool m_writeBegun = false;
   QHash<QString, TableInfo> m_tables;  // by lower-case name
   QStringList m_tableNames;
+  QHash<QString, QString> m_tableByFolded;  // the stored spelling by the case-folded name
   bool m_tableNamesKnown = false;
   int m_depth = 0;
   bool m_rollbackOnly = false;

@@ -1,6 +1,7 @@
 #include "platform/db/dataset.h"
 
 #include <QSet>
+#include <optional>
 #include <atomic>
 #include <QtGlobal>
 
@@ -151,7 +152,12 @@ void DataSet::checkCanModify() const {
 void DataSet::open() {
   if (active()) return;
   Database& db = requireDatabase();
-  Database::ReadScope scope(db);
+  // A table reads its keys and rows in several statements, which must show
+  // one moment; a query reads its whole result in one statement, which is
+  // one moment by itself (opened once per client of an import, it does not
+  // begin and end a read transaction around it each time).
+  std::optional<Database::ReadScope> scope;
+  if (tracksChanges()) scope.emplace(db);
   m_pos = -1;
   m_bof = m_eof = true;
   m_modified = false;
@@ -230,7 +236,8 @@ void DataSet::noteFetched() {
 }
 
 void DataSet::dropStaleRows() {
-  for (QVector<QVariant>& row : m_rows) row = QVector<QVariant>();
+  for (QVector<QVariant>& row : m_rows)
+    if (!row.isEmpty()) row = QVector<QVariant>();  // most of a large range was never fetched
   m_fetchedRows = 0;
 }
 
@@ -243,7 +250,9 @@ bool DataSet::removeAfterDelete(int) { return false; }
 int DataSet::positionOf(qint64 key) const { return static_cast<int>(m_keys.indexOf(key)); }
 
 void DataSet::makeCurrent() {
-  if (m_database) m_database->touchRead();
+  // A dataset whose rows cannot go stale (a query's result, held whole) reads
+  // nothing here; a read of another dataset begins the snapshot itself.
+  if (m_database && tracksChanges()) m_database->touchRead();
   if (tracksChanges() && m_pos >= 0 && m_pos < m_keys.size()) {
     const quint64 now = changeCount();
     if (now != m_rowsVersion) {

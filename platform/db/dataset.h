@@ -207,6 +207,7 @@ protected:
   void noteFetched();
   bool rangeIsCurrent();
   void shownAsWritten(qint64 key);
+  void catchUpIfStale();
   // Runs a step after a commit; a failure goes to the after-commit reporter.
   void afterCommit(const std::function<void()>& step) noexcept;
   void rebuildFieldIndex();

@@ -26,9 +26,17 @@ void DataSet::checkBrowseMode() {
   }
 }
 
+void DataSet::catchUpIfStale() {
+  // Rows held that are known to be stale (a detail that did not follow its
+  // master, a row that could not be read back): read them again first, so
+  // that the record changed is the one the table shows now.
+  if (tracksChanges() && m_rowsVersion == ~quint64(0)) makeCurrent();
+}
+
 void DataSet::edit() {
   checkActive();
   if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) return;
+  catchUpIfStale();
   if (m_keys.isEmpty()) {
     insert();
     return;
@@ -97,12 +105,19 @@ void DataSet::post() {
   // workstation's commit they still are when nobody added or removed a row
   // (its edits of fields do not change the keys); the rows buffered are read
   // again then.
-  if (wrote && tracksChanges()) db.touchRead();  // another workstation's commit since the last look?
-  const quint64 foreignBefore = db.foreignChanges();
-  bool keysCurrent = rangeIsCurrent();
+  quint64 foreignBefore = 0;
+  bool keysCurrent = false;
   bool rowsStale = false;
-  if (wrote && !keysCurrent && tracksChanges() && m_keysVersion != ~quint64(0) && keySetUnchanged())
-    keysCurrent = rowsStale = true;
+  {
+    // One read transaction for the look and the key set's count; the write
+    // below ends it before it takes the write lock.
+    Database::ReadScope scope(db);
+    if (wrote && tracksChanges()) db.touchRead();  // another workstation's commit since the last look?
+    foreignBefore = db.foreignChanges();
+    keysCurrent = rangeIsCurrent();
+    if (wrote && !keysCurrent && tracksChanges() && m_keysVersion != ~quint64(0) && keySetUnchanged())
+      keysCurrent = rowsStale = true;
+  }
   if (wrote) {
     // Its own transaction, or a part of the user's action that is running.
     try {
@@ -131,6 +146,9 @@ void DataSet::post() {
   // From here the save is committed: whatever reading it back does, it is
   // reported as saved (a failure to save would make the user save it twice).
   try {
+  // Reading it back, the detail tables that follow it and the calculation
+  // they start read one moment of the database, in one read transaction.
+  Database::ReadScope scope(db);
   db.touchRead();  // another workstation's commit since the keys were read?
   if (rowsStale && db.foreignChanges() == foreignBefore) dropStaleRows();
   if (wrote && keysCurrent && db.foreignChanges() == foreignBefore && repositionAfterWrite(key, inserting, m_changed)) {
@@ -219,6 +237,7 @@ void DataSet::deleteRecord() {
     cancel();
     return;
   }
+  catchUpIfStale();
   if (m_keys.isEmpty())
     throw DbError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(m_name), DbError::Kind::State);
   checkCanModify();
@@ -239,6 +258,7 @@ void DataSet::deleteRecord() {
   // Committed: what fails from here is reported on its own, the delete stands.
   afterCommit([&] {
     try {
+      Database::ReadScope scope(db);  // the re-read in one read transaction
       db.touchRead();
       if (keysCurrent && db.foreignChanges() == foreignBefore && removeAfterDelete(pos)) {
         m_keysVersion = m_rowsVersion = changeCount();

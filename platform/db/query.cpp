@@ -52,21 +52,36 @@ Param& Query::param(const QString& name) {
   throw DbError(QStringLiteral("%1: Parameter '%2' not found").arg(this->name(), name));
 }
 
+void Query::bindAndRun(Statement& q, const QStringList& parameters) {
+  // Every value is known before the first is bound: a statement the database
+  // keeps is never left half bound.
+  for (const QString& n : parameters)
+    if (const Param& p = param(n); !p.isBound()) throw DbError(QStringLiteral("No value for parameter '%1'").arg(p.name()));
+  for (const QString& n : parameters) q.addBindValue(param(n).value());
+  q.exec();
+}
+
 Statement Query::run() {
   Database& db = requireDatabase();
   const PreparedSql prepared = prepareSql(m_sql, [&db](const QString& t) { return db.resolveTable(t); });
   Statement q = db.prepare(prepared.sql);
-  for (const QString& n : prepared.parameters) {
-    const Param& p = param(n);
-    if (!p.isBound()) throw DbError(QStringLiteral("No value for parameter '%1'").arg(p.name()));
-    q.addBindValue(p.value());
-  }
-  q.exec();
+  bindAndRun(q, prepared.parameters);
+  return q;
+}
+
+// A result is read whole and finished at once, so the statement the database
+// keeps for the text serves: a query opened again and again with other
+// parameter values (one per client of an import) is prepared once.
+Statement& Query::runForResult() {
+  Database& db = requireDatabase();
+  const PreparedSql prepared = prepareSql(m_sql, [&db](const QString& t) { return db.resolveTable(t); });
+  Statement& q = db.cached(prepared.sql);
+  bindAndRun(q, prepared.parameters);
   return q;
 }
 
 void Query::doOpen() {
-  Statement q = run();
+  Statement& q = runForResult();
   if (!q.isSelect()) {
     q.finish();
     throw DbError(QStringLiteral("%1: Error creating cursor handle (de opdracht geeft geen resultaat)").arg(name()));
@@ -106,7 +121,7 @@ void Query::doOpen() {
 
 void Query::loadRows() {
   // Re-running keeps the fields; the rows are read again.
-  Statement q = run();
+  Statement& q = runForResult();
   const int n = storedFieldCount();
   QVector<QVector<QVariant>> rows = readAll(q, n);
   showResult(std::move(rows));

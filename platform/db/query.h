@@ -77,6 +77,8 @@ protected:
 
 private:
   Statement run();
+  Statement& runForResult();
+  void bindAndRun(Statement& q, const QStringList& parameters);
   bool runAlterAdd();
 
   QString m_sql;

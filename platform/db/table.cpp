@@ -93,6 +93,8 @@ void Table::followMasterLast() {
   m_masterSource->addLink(&m_link);
 }
 
+void Table::setFollowingSuspended(bool on) { m_followingSuspended = on; }
+
 void Table::setMasterFields(const QString& fieldNames) {
   m_masterFields = fieldNames;
   m_masterFieldList = splitNames(fieldNames);
@@ -154,6 +156,12 @@ void Table::masterChanged(bool force) {
   const bool linked = linkActive();
   const QVariantList values = linked ? masterValues() : QVariantList();
   if (!force && m_synced && linked == m_lastLinkActive && values == m_lastMaster && rangeIsCurrent()) return;
+  if (!force && m_followingSuspended && state() == DataSetState::Browse) {
+    // Read again by whatever reads the table next, for the master record then.
+    m_synced = false;
+    m_keysVersion = m_rowsVersion = ~quint64(0);
+    return;
+  }
   // Leaving the rows of the previous master record: keep a pending edit.
   if (state() == DataSetState::Edit || state() == DataSetState::Insert) {
     // A re-read after a rollback never posts: the pending row stays as it

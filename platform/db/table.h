@@ -55,6 +55,14 @@ public:
   // Makes this table the last of its master's followers, keeping its link
   // and its rows (a record change reaches it after every other follower).
   void followMasterLast();
+  // While following is suspended the table does not read the rows of each
+  // master record it is shown: it only takes note that what it holds is
+  // stale, so that whatever reads it next (a move, a refresh, a search, a
+  // post) reads the rows of the master's record then. A pending edit of the
+  // table is still posted or cancelled when the master moves on. For a run
+  // that goes through many master records and uses few of the detail tables.
+  void setFollowingSuspended(bool on);
+  bool followingSuspended() const { return m_followingSuspended; }
   void setMasterFields(const QString& fieldNames);
   const QString& masterFields() const { return m_masterFields; }
   void setDetailFields(const QString& fieldNames);
@@ -144,6 +152,7 @@ private:
   bool m_lastLinkActive = false;
   QVariantList m_lastMaster;
   bool m_synced = false;
+  bool m_followingSuspended = false;
 };
 
 }  // namespace zelvo::db

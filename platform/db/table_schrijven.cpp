@@ -117,6 +117,13 @@ bool Table::repositionAfterWrite(qint64 key, bool inserted, const QVector<bool>&
     return other < key;
   };
   int lo = 0, hi = static_cast<int>(m_keys.size());
+  // A new client comes after every other one in the usual order (its number
+  // is the highest): one look at the last row places it.
+  if (hi > 0) {
+    const std::optional<QVariantList> last = orderValues(m_keys[hi - 1]);
+    if (!last) return false;
+    if (before(m_keys[hi - 1], *last)) lo = hi;
+  }
   while (lo < hi) {
     const int mid = lo + (hi - lo) / 2;
     const std::optional<QVariantList> values = orderValues(m_keys[mid]);

@@ -174,10 +174,17 @@ void Tbl_KinderenBeforePost(TDataModule1& dm, db::DataSet& kinderen) {
   if (dm.Tbl_B_TotArbeid->active()) dm.Tbl_B_TotArbeid->refresh();
 }
 
+namespace {
+int kindTotalenLater = 0;  // KindTotalenNaAfloop scopes alive
+}  // namespace
+
+KindTotalenNaAfloop::KindTotalenNaAfloop() { ++kindTotalenLater; }
+KindTotalenNaAfloop::~KindTotalenNaAfloop() { --kindTotalenLater; }
+
 void Tbl_KinderenAfterPost(TDataModule1& dm, db::DataSet& kinderen) {
   kinderen.flushBuffers();
   kinderen.refresh();
-  UpdateChildTotals(dm);
+  if (kindTotalenLater == 0) UpdateChildTotals(dm);
 }
 
 void Tbl_KinderenAfterDelete(TDataModule1& dm) { UpdateChildTotals(dm); }

@@ -29,6 +29,17 @@ KindVlaggen BerekenKindVlaggen(DateTime geboren, bool akwEnMhh, bool geenBox3, b
 // (one statement per field) and shows the counts. A failing statement shows
 // "Fout: Berekenen kinderen" and aborts silently; sums written stay.
 void UpdateChildTotals(TDataModule1& dm);
+// While one lives, a child's post leaves the client's child totals for later:
+// a run that posts every child of a client again totals them once after its
+// last child (UpdateChildTotals), not once per child. Each child's own flags
+// are computed on its post as always.
+class KindTotalenNaAfloop {
+public:
+  KindTotalenNaAfloop();
+  ~KindTotalenNaAfloop();
+  KindTotalenNaAfloop(const KindTotalenNaAfloop&) = delete;
+  KindTotalenNaAfloop& operator=(const KindTotalenNaAfloop&) = delete;
+};
 // The six age counts of Totarbeid into the children page's labels.
 void ShowChildAgeCounts(TDataModule1& dm);
 

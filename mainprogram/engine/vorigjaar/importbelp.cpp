@@ -8,6 +8,7 @@
 #include "mainprogram/engine/datamodule/moduleroutines.h"
 #include "mainprogram/engine/vorigjaar/vorigjaarkopie.h"
 #include "platform/db/database.h"
+#include "platform/db/datasource.h"
 #include "platform/db/dberror.h"
 #include "platform/db/field.h"
 #include "platform/db/session.h"
@@ -56,6 +57,31 @@ private:
   bool m_was;
 };
 
+// The detail tables of the client that the run does not use stop following
+// it while the clients come in: each would read its rows for every new
+// client. What they hold is marked stale, so whatever reads one next reads
+// the rows of the client shown then; the run's end shows the first client.
+class VolgenOpgeschort {
+public:
+  explicit VolgenOpgeschort(TDataModule1& dm) {
+    for (db::Table* t : dm.Tables()) {
+      if (t == dm.Tbl_Kinderen || t == dm.Tbl_B_TotArbeid || t->followingSuspended()) continue;
+      const db::DataSource* master = t->masterSource();
+      if (!master || master->dataSet() != dm.Tbl_BelPlichtige) continue;
+      t->setFollowingSuspended(true);
+      m_tabellen << t;
+    }
+  }
+  ~VolgenOpgeschort() {
+    for (db::Table* t : m_tabellen) t->setFollowingSuspended(false);
+  }
+  VolgenOpgeschort(const VolgenOpgeschort&) = delete;
+  VolgenOpgeschort& operator=(const VolgenOpgeschort&) = delete;
+
+private:
+  QList<db::Table*> m_tabellen;
+};
+
 // Clears the import flag on every path.
 struct ImportBezigZolang {
   ImportBezigZolang() { ImportBezig = true; }
@@ -78,7 +104,9 @@ bool ImportBelastingplichtigen::IsUitgeslotenVeld(const QString& veld) {
       s.insert(QString::fromLatin1(v).toUpper());
     return s;
   }();
-  return velden.contains(veld.toUpper());
+  // Called for every field of every client: a name in capitals already (most
+  // are) is looked up as it is.
+  return velden.contains(veld.isUpper() ? veld : veld.toUpper());
 }
 
 QString ImportBelastingplichtigen::TekstDatabaseBezet() {
@@ -184,7 +212,13 @@ int ImportBelastingplichtigen::ImporteerBelastingplichtige(const db::DataSet& br
   db::Table& klant = *m_dm.Tbl_BelPlichtige;
   klant.append();
   const db::Field* partner = bron.findField(QStringLiteral("FISCAAL_PARTNER"));
-  for (const db::Field* f : bron.fields()) {
+  if (bron.fieldsVersion() != m_bronVelden) {  // every client of a run has the same fields
+    m_uitgesloten.clear();
+    for (int i = 0; i < bron.fieldCount(); ++i) m_uitgesloten << IsUitgeslotenVeld(bron.field(i).name());
+    m_bronVelden = bron.fieldsVersion();
+  }
+  for (int i = 0; i < bron.fieldCount(); ++i) {
+    const db::Field* f = &bron.field(i);
     const QString& naam = f->name();
     if (naam.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) {
       klant.fieldByName(QStringLiteral("ID_VORIG_JAAR")).setAsInteger(f->asInteger());
@@ -195,7 +229,7 @@ int ImportBelastingplichtigen::ImporteerBelastingplichtige(const db::DataSet& br
         KopieerVeldwaarde(*f, d);
       else
         d.setAsInteger(partner && partner->asString() == QLatin1String("J") ? 12 : 0);
-    } else if (!IsUitgeslotenVeld(naam)) {
+    } else if (!m_uitgesloten[i]) {
       KopieerVeldwaarde(*f, klant.fieldByName(naam));  // the field must exist this year
     }
   }
@@ -244,11 +278,13 @@ int ImportBelastingplichtigen::ImporteerKlanten() {
     HoofdBerekeningDriver::Suspension rekenNiet(m_dm.Berekening());
     db::Table& klant = *m_dm.Tbl_BelPlichtige;
     if (!klant.active()) klant.open();
+    TabelVorigJaarPerKlant kinderen(m_dm, QStringLiteral("Kinderen"));
+    VolgenOpgeschort volgenNiet(m_dm);
     for (vorig->first(); !vorig->eof(); vorig->next()) {
       const int oudId = vorig->fieldByName(QStringLiteral("ID")).asInteger();
       if (gekoppeld.contains(oudId)) continue;
       const int nieuwId = ImporteerBelastingplichtige(*vorig);
-      ImporteerTabelVorigJaar(m_dm, QStringLiteral("Kinderen"), nieuwId, oudId, QString());
+      kinderen.Kopieer(nieuwId, oudId);
       HerberekenKlantNaImport(m_dm, nieuwId);
       gekoppeld.insert(oudId);
       ++aantal;

@@ -7,6 +7,7 @@
 // meanwhile, and an interrupted or failed run leaves no client behind, with
 // or without its children.
 #include <QString>
+#include <QVector>
 #include <functional>
 
 namespace zelvo {
@@ -48,6 +49,9 @@ private:
 
   TDataModule1& m_dm;
   Voortgang m_v;
+  // Per field of the source's fields as last built: left out or not.
+  quint64 m_bronVelden = 0;
+  QVector<bool> m_uitgesloten;
 };
 
 }  // namespace zelvo

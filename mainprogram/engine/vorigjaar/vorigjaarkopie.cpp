@@ -5,6 +5,8 @@
 #include "mainprogram/engine/base/constants.h"
 #include "mainprogram/engine/datamodule/gegevens.h"
 #include "mainprogram/engine/datamodule/moduleroutines.h"
+#include "mainprogram/engine/rules/childrules.h"
+#include "platform/db/datasource.h"
 #include "platform/db/field.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
@@ -146,6 +148,37 @@ void GaNaarKlant(TDataModule1& dm, int klantId) {
   if (!klant.locate(QStringLiteral("ID"), klantId)) throw Fout(QStringLiteral("Assertion failure"));
 }
 
+namespace {
+
+// The source's current row into the open target, for the new client (false:
+// a row that is not taken over); see ImporteerTabelVorigJaar.
+bool kopieerRij(TDataModule1& dm, const QString& tabel, const db::DataSet& bron, db::Table& doel, int nieuwId,
+                const QString& markering) {
+  if (RijOverslaan(tabel, bron)) return false;
+  doel.append();
+  KopieerVeldenVorigJaar(tabel, bron, doel, nieuwId);
+  doel.post();
+  if (markering.isEmpty()) return true;
+  QString m = markering;
+  if (perAangever(tabel)) {
+    if (const db::Field* a = doel.findField(QStringLiteral("Aangever")))
+      m += a->asString() == QLatin1String("1") ? QStringLiteral("Bpl") : QStringLiteral("Par");
+  }
+  db::Table& klant = *dm.Tbl_BelPlichtige;
+  if (!isEditing(klant)) klant.edit();
+  klant.fieldByName(m).setAsString(QStringLiteral("*"));
+  klant.post();
+  return true;
+}
+
+// A failed copy leaves neither the target nor the client table editing.
+void stopBewerken(TDataModule1& dm, db::Table& doel) {
+  if (isEditing(doel)) doel.cancel();
+  if (isEditing(*dm.Tbl_BelPlichtige)) dm.Tbl_BelPlichtige->cancel();
+}
+
+}  // namespace
+
 int ImporteerTabelVorigJaar(TDataModule1& dm, const QString& tabel, int nieuwId, int oudId, const QString& markering) {
   std::unique_ptr<db::Query> bron = OpenPreviousYearQuery(
       QStringLiteral("SELECT * FROM \"%1.DB\" WHERE ID = :ID").arg(tabel), {oudId});
@@ -157,30 +190,55 @@ int ImporteerTabelVorigJaar(TDataModule1& dm, const QString& tabel, int nieuwId,
   doel.open();
   int gekopieerd = 0;
   try {
-    for (bron->first(); !bron->eof(); bron->next()) {
-      if (RijOverslaan(tabel, *bron)) continue;
-      doel.append();
-      KopieerVeldenVorigJaar(tabel, *bron, doel, nieuwId);
-      doel.post();
-      ++gekopieerd;
-      if (markering.isEmpty()) continue;
-      QString m = markering;
-      if (perAangever(tabel)) {
-        if (const db::Field* a = doel.findField(QStringLiteral("Aangever")))
-          m += a->asString() == QLatin1String("1") ? QStringLiteral("Bpl") : QStringLiteral("Par");
-      }
-      db::Table& klant = *dm.Tbl_BelPlichtige;
-      if (!isEditing(klant)) klant.edit();
-      klant.fieldByName(m).setAsString(QStringLiteral("*"));
-      klant.post();
-    }
+    for (bron->first(); !bron->eof(); bron->next())
+      if (kopieerRij(dm, tabel, *bron, doel, nieuwId, markering)) ++gekopieerd;
   } catch (...) {
-    if (isEditing(doel)) doel.cancel();
-    if (isEditing(*dm.Tbl_BelPlichtige)) dm.Tbl_BelPlichtige->cancel();
+    stopBewerken(dm, doel);
     doel.close();
     throw;
   }
   doel.close();
+  return gekopieerd;
+}
+
+TabelVorigJaarPerKlant::TabelVorigJaarPerKlant(TDataModule1& dm, const QString& tabel)
+    : m_dm(dm), m_tabel(tabel), m_klant(QStringLiteral("DtSrc_Kopie"), dm.Tbl_BelPlichtige), m_doel(QStringLiteral("Tbl_XXX")) {
+  m_doel.setDatabaseName(AliasHuidigJaar);
+  m_doel.setTableName(tabel + QStringLiteral(".db"));
+  m_doel.setMasterSource(&m_klant);
+  m_doel.setMasterFields(QStringLiteral("ID"));
+}
+
+TabelVorigJaarPerKlant::~TabelVorigJaarPerKlant() {
+  try {
+    if (isEditing(m_doel)) m_doel.cancel();
+    m_doel.close();
+  } catch (...) {
+    // Closing reads nothing that matters any more.
+  }
+}
+
+int TabelVorigJaarPerKlant::Kopieer(int nieuwId, int oudId) {
+  if (!m_bron) {
+    // Every row of last year's table, in the order a client's own rows come
+    // in (its row order), by the old client.
+    m_bron = OpenPreviousYearQuery(QStringLiteral("SELECT * FROM \"%1.DB\" ORDER BY rowid").arg(m_tabel));
+    const db::Field& id = m_bron->fieldByName(QStringLiteral("ID"));
+    for (m_bron->first(); !m_bron->eof(); m_bron->next())
+      if (!id.isNull()) m_rijen[id.asLargeInt()] << m_bron->recNo() - 1;
+  }
+  GaNaarKlant(m_dm, nieuwId);
+  if (!m_doel.active()) m_doel.open();
+  int gekopieerd = 0;
+  try {
+    for (const int rij : m_rijen.value(oudId)) {
+      m_bron->moveBy(rij - (m_bron->recNo() - 1));
+      if (kopieerRij(m_dm, m_tabel, *m_bron, m_doel, nieuwId, QString())) ++gekopieerd;
+    }
+  } catch (...) {
+    stopBewerken(m_dm, m_doel);
+    throw;
+  }
   return gekopieerd;
 }
 
@@ -190,9 +248,19 @@ void HerberekenKlantNaImport(TDataModule1& dm, int klantId) {
   db::Table& kinderen = *dm.Tbl_Kinderen;
   if (!kinderen.active()) kinderen.open();
   kinderen.refresh();  // rows copied through another component
-  for (kinderen.first(); !kinderen.eof(); kinderen.next()) {
-    kinderen.edit();
-    kinderen.post();
+  {
+    KindTotalenNaAfloop eenmaal;  // the totals once, after the last child
+    for (kinderen.first(); !kinderen.eof(); kinderen.next()) {
+      kinderen.edit();
+      kinderen.post();
+    }
+  }
+  if (kinderen.isEmpty()) return;
+  // As after a child's post: a failure is reported, the children stay saved.
+  try {
+    UpdateChildTotals(dm);
+  } catch (...) {
+    db::DataSet::reportAfterCommit(kinderen, std::current_exception());
   }
 }
 

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <functional>
 
+#include "platform/db/datasource.h"
+#include "platform/db/table.h"
 #include "platform/ui/exceptions.h"
 #include "tests/engine/vorigjaar/vorigjaar_fixture.h"
 
@@ -82,6 +84,54 @@ TEST_F(ImportBelP, ClientsComeWithTheirChildrenOnceAndLaatkomersLater) {
   EXPECT_EQ(klanten().size(), 5);
   EXPECT_EQ(kinderenVan(klanten().last()[0].toInt()), 2);
   EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
+}
+
+// One source query and one target component serve the whole run: each client
+// gets its own children (none, one or three, in last year's order), and the
+// children's rules run for every child and total them on its own client.
+TEST_F(ImportBelP, EveryClientGetsItsOwnChildrenAndTheirTotals) {
+  const QList<QStringList> kinderen = {{"A1.", "A2.", "A3."}, {}, {"C1."}, {"D1.", "D2."}};
+  QList<int> oud;
+  for (int i = 0; i < kinderen.size(); ++i) {
+    oud << vorigeKlant(QStringLiteral("Klant %1").arg(i));
+    for (const QString& v : kinderen[i])
+      voegToe(AliasVorigJaar, QStringLiteral("Kinderen"), {{"ID", oud[i]}, {"VOORLETTERS", v}, {"GEBOORTEDATUM", dag(2001, 6, 1)}});
+  }
+  open();
+  EXPECT_EQ(importeerKlanten(), kinderen.size());
+  for (int i = 0; i < kinderen.size(); ++i) {
+    SCOPED_TRACE(i);
+    const QVariant id = waarde(AliasHuidigJaar, QStringLiteral("SELECT ID FROM Belplichtige WHERE ID_VORIG_JAAR = ?"), {oud[i]});
+    QStringList gekregen;
+    for (const QVariantList& r : rijen(AliasHuidigJaar, QStringLiteral("SELECT VOORLETTERS, ONDER_17_BOX3 FROM Kinderen "
+                                                                      "WHERE ID = ? ORDER BY NR"), {id})) {
+      gekregen << r[0].toString();
+      EXPECT_EQ(r[1].toInt(), 1) << r[0].toString().toStdString();  // the child's flags were computed
+    }
+    EXPECT_EQ(gekregen, kinderen[i]);
+    EXPECT_EQ(waarde(AliasHuidigJaar, QStringLiteral("SELECT ONDER_17_BOX3 FROM Totarbeid WHERE ID = ?"), {id}).toInt(),
+              kinderen[i].size());
+  }
+  // The detail tables that did not follow the clients during the run follow
+  // again, and show the client shown.
+  const int eerste = dm->Tbl_BelPlichtige->fieldByName(QStringLiteral("ID")).asInteger();
+  for (db::Table* t : dm->Tables()) {
+    if (!t->masterSource() || t->masterSource()->dataSet() != dm->Tbl_BelPlichtige || !t->active()) continue;
+    SCOPED_TRACE(t->name().toStdString());
+    EXPECT_FALSE(t->followingSuspended());
+    if (const db::Field* id = t->findField(QStringLiteral("ID")); id && !t->isEmpty()) {
+      EXPECT_EQ(id->asInteger(), eerste);
+    }
+  }
+  EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("|").toStdString();
+}
+
+// The fields only this year fills are left out whatever the case of their name.
+TEST(ImportBelPVelden, LeftOutFieldsAreKnownInAnyCase) {
+  for (const char* naam : {"ID_VORIG_JAAR", "id_vorig_jaar", "Statuscode", "STATUSCODE", "statuscode", "VADatumNaarBD"})
+    EXPECT_TRUE(ImportBelastingplichtigen::IsUitgeslotenVeld(QString::fromLatin1(naam))) << naam;
+  for (const char* naam : {"ZOEKNAAM", "Zoeknaam", "ID", "AANT_MND_GEZ_HH", ""})
+    EXPECT_FALSE(ImportBelastingplichtigen::IsUitgeslotenVeld(QString::fromLatin1(naam))) << naam;
 }
 
 TEST_F(ImportBelP, ConsultantAndMailboxGoOnlyIntoEmptyPlaces) {

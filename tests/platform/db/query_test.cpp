@@ -1,6 +1,8 @@
 // Queries: bound parameters, old-style table names, results read like tables.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "tests/platform/db/dbfixture.h"
@@ -56,6 +58,22 @@ TEST_F(QueryTest, SelectWithTypedParametersReadsLikeATable) {
   q.setSql("SELECT * FROM Belplichtige WHERE ID = :IDD");
   EXPECT_THROW(q.open(), DbError);
   EXPECT_THROW(q.param("ANDERS"), DbError);
+  // The same text opened again and again with other values (its statement is
+  // kept prepared) shows the rows of each open's own values, also after an
+  // open that failed for want of one value of two.
+  q.setSql("SELECT ZOEKNAAM FROM Belplichtige WHERE ID = :EEN OR ID = :TWEE ORDER BY ID");
+  q.param("EEN").setAsInteger(1);
+  EXPECT_THROW(q.open(), DbError);
+  for (const auto& [een, twee, namen] : {std::tuple{1, 2, QStringList{"Aal", "Bos"}}, std::tuple{2, -1, QStringList{"Bos"}},
+                                         std::tuple{-1, 1, QStringList{"Aal"}}}) {
+    q.close();
+    q.param("EEN").setAsInteger(een);
+    q.param("TWEE").setAsInteger(twee);
+    q.open();
+    QStringList gelezen;
+    for (q.first(); !q.eof(); q.next()) gelezen << q.fieldByName("ZOEKNAAM").asString();
+    EXPECT_EQ(gelezen, namen);
+  }
 }
 
 TEST_F(QueryTest, ChildSumsUpdateAsTheDataModuleWritesIt) {

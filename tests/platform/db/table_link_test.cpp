@@ -1,6 +1,9 @@
 // Master links, filters, indexes and several components over one table.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/db/datasource.h"
 #include "platform/db/table.h"
 #include "tests/platform/db/dbfixture.h"
@@ -202,4 +205,48 @@ TEST_F(LinkTest, OneRowPerClientTablesAndAMasterThatCloses) {
   EXPECT_EQ(totals.recordCount(), 1);
   clients.last();
   EXPECT_TRUE(totals.isEmpty());
+}
+
+// A detail whose following is suspended reads nothing while the master moves,
+// and whatever uses it next works on the master's record of then: a move, a
+// refresh, an edit or a delete never touches the rows of a record left
+// behind. A pending edit is still posted when the master moves on.
+TEST_F(LinkTest, ASuspendedDetailCatchesUpWhenItIsUsed) {
+  Table kids("Tbl_Kinderen");
+  link(kids, childrenDef(), "Index_Kinderen");
+  ASSERT_EQ(initials(kids), QStringList({"A", "B"}));
+  int syncs = 0;
+  kids.afterScroll = [&](DataSet&) { ++syncs; };
+  kids.setFollowingSuspended(true);
+  clients.next();  // client 2
+  EXPECT_EQ(syncs, 0);
+  // Each way in: the rows of client 2.
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"refresh", [&] { kids.refresh(); }}, {"first", [&] { kids.first(); }}, {"edit", [&] { kids.edit(); kids.cancel(); }}};
+  for (const auto& [naam, way] : ways) {
+    SCOPED_TRACE(naam);
+    clients.first();
+    clients.next();  // client 2 again, unseen by the detail
+    way();
+    EXPECT_EQ(kids.recordCount(), 1);
+    EXPECT_EQ(kids.fieldByName("VOORLETTERS").asString(), "C");
+  }
+  // An edit and a delete change the row of the client shown.
+  auto count = [this](const char* sql) {
+    Statement q = db->prepare(QString::fromLatin1(sql));
+    q.exec();
+    return q.next() ? q.int64(0) : -1;
+  };
+  clients.first();  // client 1, unseen
+  kids.edit();
+  kids.fieldByName("VOORLETTERS").setAsString("A2");
+  clients.next();  // the pending edit is posted before the master moves on
+  EXPECT_EQ(count("SELECT count(*) FROM Kinderen WHERE VOORLETTERS = 'A2' AND ID = 1"), 1);
+  kids.deleteRecord();  // client 2's only child, not one of client 1
+  EXPECT_EQ(count("SELECT count(*) FROM Kinderen WHERE ID = 2"), 0);
+  EXPECT_EQ(count("SELECT count(*) FROM Kinderen WHERE ID = 1"), 2);
+  // Following again: the next move is followed at once.
+  kids.setFollowingSuspended(false);
+  clients.first();
+  EXPECT_EQ(initials(kids), QStringList({"A2", "B"}));
 }
