@@ -1,0 +1,24 @@
+#pragma once
+// The return form's hand-overs to other windows and its small layout rules:
+// "&Printen" (the check, then the print dialog with the letter's amounts),
+// "&Totalen", "&Help" and F1, "&Specificeren", the buttons shown for a
+// fiscal unity, the special panels widening with the form, and the wheel
+// over the question list.
+#include <functional>
+
+namespace zelvo::oltra {
+
+class TAangifteModel;
+class TfrmAangifte2;
+
+void KoppelAangifteKnoppen(TfrmAangifte2& form);
+
+void btnPrintenClick(TfrmAangifte2& form);
+void btnTotalenClick(TfrmAangifte2& form);
+
+// What printing runs first: the consistency check showing the errors, or
+// the warnings when there are none (printing goes on either way). None
+// until the check is installed.
+void SetControleVoorPrinten(std::function<void(TAangifteModel&)> controle);
+
+}  // namespace zelvo::oltra
