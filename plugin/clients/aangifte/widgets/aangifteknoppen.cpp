@@ -4,8 +4,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QStackedWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWheelEvent>
 
 #include "platform/ui/dialogs.h"
@@ -38,6 +40,12 @@ public:
   bool eventFilter(QObject* obj, QEvent* ev) override {
     if (obj == &m_form && ev->type() == QEvent::Show) formShow();
     if (obj == &m_form && ev->type() == QEvent::Resize) formResize();
+    // F1 as the key comes up, wherever in the form it was pressed (a control
+    // leaves it to the form).
+    if (obj == &m_form && ev->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_F1) {
+      OpenHelpBestand();
+      return true;
+    }
     if (ev->type() == QEvent::Wheel && m_box && obj == m_box->viewport()) {
       // The list moves by the wheel's own delta.
       QScrollBar* bar = m_box->verticalScrollBar();
@@ -72,6 +80,14 @@ private:
 };
 
 }  // namespace
+
+QTreeWidgetItem* NodeBijVraag(const TfrmAangifte2& form, const TVraag* vraag) {
+  if (!vraag || !form.treVragen()) return nullptr;
+  const QString tekst = vraag->GetVraagStr(0);
+  for (QTreeWidgetItemIterator it(form.treVragen()); *it; ++it)
+    if ((*it)->text(0) == tekst) return *it;
+  return nullptr;
+}
 
 void SetControleVoorPrinten(std::function<void(TAangifteModel&)> controle) {
   controleVoorPrinten() = std::move(controle);
@@ -115,9 +131,6 @@ void KoppelAangifteKnoppen(TfrmAangifte2& form) {
     TVraag* v = f->Model().HuidigeVraag();
     if (v && f->Venster()) f->Venster()->GaNaar(f->Venster()->Navigatie().Specificeren(*v));
   });
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &form);
-  f1->setContext(Qt::WindowShortcut);
-  QObject::connect(f1, &QShortcut::activated, &form, [] { OpenHelpBestand(); });
   form.installEventFilter(new AangifteGedrag(form));
 }
 

@@ -6,10 +6,18 @@
 // over the question list.
 #include <functional>
 
+class QTreeWidgetItem;
+
 namespace zelvo::oltra {
 
 class TAangifteModel;
 class TfrmAangifte2;
+class TVraag;
+
+// The first node of the index, in index order, whose text is the question's
+// text line 0; none when there is none (two questions of one text both get
+// the first such node).
+QTreeWidgetItem* NodeBijVraag(const TfrmAangifte2& form, const TVraag* vraag);
 
 void KoppelAangifteKnoppen(TfrmAangifte2& form);
 
