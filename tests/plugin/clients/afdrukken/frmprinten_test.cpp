@@ -173,3 +173,24 @@ TEST_F(FrmPrinten, F1AndHelpHandTheHelpFileBesideTheProgramToTheDesktop) {
   const QString chm = ProgrammaMap() + "/Oltra.chm\n";
   EXPECT_EQ(geopend, chm + chm);
 }
+
+TEST_F(FrmPrinten, ThePreviewShowsEachBundleAndCancellingThePrinterSetUpPrintsNothing) {
+  TfrmAangifte2& f = form(V::VPB_1Balans);
+  TfrmPrinten p;
+  p.SetfrmAangifte2(&f.Model());
+  p.FKlant = f.Model().Klant();
+  p.Keuze(D::Voorblad)->setChecked(true);
+  p.Keuze(D::Spec1)->setChecked(true);
+  p.btnPrintClick(p.btnPreview);
+  QStringList vensters;
+  for (const ui::DialogRequest& r : dialogs.shown()) vensters << r.caption;
+  EXPECT_EQ(vensters, (QStringList{"U012345678V01J11MultiPortrait.rtf", "U012345678V01J11MultiLandscape.rtf"}));
+
+  dialogs.clear();
+  QFile::remove(map + "U012345678V01J11MultiPortrait.rtf");
+  dialogs.answerChoice("Annuleren");
+  p.btnPrintClick(p.btnPrint);
+  ASSERT_EQ(dialogs.shown().size(), 1);
+  EXPECT_EQ(dialogs.shown()[0].caption, "Printerinstelling");
+  EXPECT_FALSE(QFileInfo::exists(map + "U012345678V01J11MultiPortrait.rtf"));
+}
