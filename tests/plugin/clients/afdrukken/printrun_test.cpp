@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "plugin/clients/afdrukken/brief.h"
 #include "plugin/clients/afdrukken/libreoffice.h"
 #include "plugin/clients/afdrukken/printrun.h"
+#include "plugin/questions/bestanden/bestandsslot.h"
 #include "plugin/questions/model/vraag.h"
 
 using namespace zelvo;
@@ -124,6 +126,24 @@ TEST_F(PrintRun, AFileInUseStopsTheRunOnlyWhenItReallyIs) {
   EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
+TEST_F(PrintRun, AnotherWorkstationsLockMakesTheFileInUseOurOwnDoesNot) {
+  TAangifteModel& m = gebouwd(V::VPB_1Balans);
+  const QString voorblad = PrintBestandsnaam(m.Klant(), "VOORBLAD.rtf");
+  ASSERT_TRUE(NeemSlot(voorblad));
+  EXPECT_FALSE(BestandInGebruik(voorblad));
+  ASSERT_TRUE(GeefSlot(voorblad));
+  QProcess ander;
+  ander.start(QStringLiteral(ZELVO_SLOTHOUDER), {voorblad});
+  ASSERT_TRUE(ander.waitForStarted(30000));
+  while (!ander.canReadLine() && ander.state() == QProcess::Running) ander.waitForReadyRead(1000);
+  ASSERT_EQ(ander.readLine().trimmed(), "1");
+  EXPECT_EQ(run(V::VPB_1Balans, {D::Voorblad}, false), QStringList());
+  EXPECT_EQ(dialogs.texts(), QStringList{"Bestand " + voorblad + " is in gebruik."});
+  ander.closeWriteChannel();
+  ASSERT_TRUE(ander.waitForFinished(30000));
+  EXPECT_FALSE(BestandInGebruik(voorblad));
+}
+
 TEST_F(PrintRun, TheLetterGetsTheCompanyReturnsAmounts) {
   struct Geval {
     V variant;
@@ -149,7 +169,7 @@ TEST_F(PrintRun, TheLetterGetsTheCompanyReturnsAmounts) {
               g.belastbaarTekst);
     EXPECT_EQ(tekst(!b.AfdrachtOnbekend().isEmpty(), b.AfdrachtOnbekend(), b.Afdragen()), g.afdrachtTekst);
     EXPECT_EQ(tekst(!b.VoorlopigOnbekend().isEmpty(), b.VoorlopigOnbekend(), b.Voorlopig()),
-              QString(g.voorlopigTekst).arg(id329));
+              QString(g.voorlopigTekst).replace("%1", id329));
   }
   // A member of a fiscal unity without slot 126 says "n.v.t.".
   TAangifteModel& lid = gebouwd(V::VPBbeperkt_1Balans);
