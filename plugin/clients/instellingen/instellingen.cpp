@@ -16,11 +16,21 @@
 
 namespace zelvo::oltra {
 
-TInstellingen::TInstellingen() {
-  SetVorigJaarDataMapBron([this] { return Kavo01DataDir; });
+namespace {
+TInstellingen* huidige = nullptr;
 }
 
-TInstellingen::~TInstellingen() { SetVorigJaarDataMapBron(nullptr); }
+TInstellingen::TInstellingen() {
+  SetVorigJaarDataMapBron([this] { return Kavo01DataDir; });
+  huidige = this;
+}
+
+TInstellingen::~TInstellingen() {
+  SetVorigJaarDataMapBron(nullptr);
+  if (huidige == this) huidige = nullptr;
+}
+
+TInstellingen* TInstellingen::Huidige() { return huidige; }
 
 void TInstellingen::Laad() {
   NoteerProgrammaMap();

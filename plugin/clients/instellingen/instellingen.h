@@ -16,6 +16,11 @@ public:
   TInstellingen(const TInstellingen&) = delete;
   TInstellingen& operator=(const TInstellingen&) = delete;
 
+  // The settings of the export call under way (the last one made that still
+  // lives); none outside a call. The return form's printing reads the
+  // office's data from it.
+  static TInstellingen* Huidige();
+
   QString AdmKtrNaam;
   QString BeconNr;
   QString AdmKtrAdres;

@@ -1,4 +1,5 @@
 #include "plugin/clients/aangifte/widgets/frmaangifte2.h"
+#include "plugin/clients/aangifte/widgets/aangifteknoppen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -271,6 +272,7 @@ TfrmAangifte2::TfrmAangifte2(TAangifteVariant variant, IPiep* piep, QWidget* par
   move(1, 1);
   resize(985, hoogte);
   toonGewijzigd(false);
+  KoppelAangifteKnoppen(*this);
 }
 
 TfrmAangifte2::~TfrmAangifte2() {
