@@ -212,7 +212,7 @@ void VoegLedenSamen(TAangifteModel& m, const std::vector<TLidAangifte>& leden) {
   }
 }
 
-bool Consolideer(TAangifteModel& m, const TVraagDialoog& vraag) {
+bool Consolideer(TAangifteModel& m, const TVraagDialoog& vraag, const std::function<void(bool)>& bezig) {
   if (m.FE_Onderdelen.size() < 2) return false;
   const std::vector<TFEOnderdeel> leden(m.FE_Onderdelen.begin() + 1, m.FE_Onderdelen.end());
   std::vector<QString> bestanden;
@@ -236,6 +236,15 @@ bool Consolideer(TAangifteModel& m, const TVraagDialoog& vraag) {
               QStringLiteral("Nee"), {QStringLiteral("Ja"), QStringLiteral("Nee")}) != 0)
       return false;
   }
+  struct Bezig {
+    const std::function<void(bool)>& melden;
+    explicit Bezig(const std::function<void(bool)>& f) : melden(f) {
+      if (melden) melden(true);
+    }
+    ~Bezig() {
+      if (melden) melden(false);
+    }
+  } zandloper(bezig);
   // Every member read whole before anything changes: the status pass over
   // all members first, then their answers.
   std::vector<QStringList> regels;

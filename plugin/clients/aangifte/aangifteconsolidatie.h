@@ -6,6 +6,7 @@
 // the return exactly as it was.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "plugin/clients/aangifte/aangiftemodel.h"
@@ -57,8 +58,9 @@ void VoegLedenSamen(TAangifteModel& m, const std::vector<TLidAangifte>& leden);
 // whether to go on ("Nee" ends the run). Then every member is read and
 // checked, the members are added, and `vraag` offers the elimination.
 // Faults raise Fout with the return unchanged. True when the members were
-// added.
-bool Consolideer(TAangifteModel& m, const TVraagDialoog& vraag);
+// added. `bezig` (when given) hears true when the reading starts and false
+// when the run ends, on every path: the window's hourglass.
+bool Consolideer(TAangifteModel& m, const TVraagDialoog& vraag, const std::function<void(bool)>& bezig = {});
 
 // Nets two amount questions column by column (0 and 1): the first keeps its
 // excess over the second, or the second its excess over the first; the other
