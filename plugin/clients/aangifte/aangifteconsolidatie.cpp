@@ -185,15 +185,6 @@ QString LidAangifteBestandsnaam(const TFEOnderdeel& lid) {
                               QStringLiteral("XML"));
 }
 
-TLidAangifte LeesLidAangifte(const TAangifteModel& m, const TFEOnderdeel& lid, const QStringList& regels) {
-  TLidAangifte a;
-  a.lid = lid;
-  LidLezer in(a.lid, regels);
-  leesStatus(in, a.lid);
-  leesAntwoorden(m, in, a);
-  return a;
-}
-
 void ResetAntwoordenFE(TAangifteModel& m) {
   std::vector<TVraag*> vragen;
   for (int slot = 0; slot <= kLaatsteSlot; ++slot)

@@ -31,16 +31,6 @@ struct TLidAangifte {
 // The member's return file of this year.
 QString LidAangifteBestandsnaam(const TFEOnderdeel& lid);
 
-// Reads a member's return from its lines (as AangifteBestandRegels gives
-// them) against the unity's question list: each line trimmed and
-// upper-cased (the specification texts keep their case), the status "OK",
-// the answers of the questions the unity has and does not compute. A line
-// that is not the one expected, the end of the file too, and an NR that is
-// no number raise Fout "<tag> verwacht op regel n van aangifte van <fiscal
-// number> volgnr <n>"; a status other than "OK" raises "Er zitten nog
-// fouten in de aangifte van ...".
-TLidAangifte LeesLidAangifte(const TAangifteModel& m, const TFEOnderdeel& lid, const QStringList& regels);
-
 // Every consolidating question's answers cleared (its specification text
 // kept), then their answer controls.
 void ResetAntwoordenFE(TAangifteModel& m);
