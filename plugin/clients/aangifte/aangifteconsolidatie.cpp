@@ -107,7 +107,10 @@ void leesAntwoorden(const TAangifteModel& m, LidLezer& in, TLidAangifte& a) {
     // A number that is none is a layout fault; one outside the slots has no question.
     if (!ok) in.Fout_verwacht(QStringLiteral("<NR>vraagnummer</NR>"));
     const TVraag* v = m.Lijst().Vraag(nr);
-    if (!v || v->IsBerekendAntwoord()) {
+    // Only the questions that take part in consolidation add the members'
+    // answers: the others are the unity's own and are never cleared, so a
+    // second run would add the members to them again.
+    if (!v || v->IsBerekendAntwoord() || !v->IsBeschikbaarBijFEOnderdelen()) {
       do in.Lees(QStringLiteral("</VRAAG>"));
       while (in.Regel() != QLatin1String("</VRAAG>") && in.Regel() != QLatin1String("<SPECIFICATIE>"));
       in.LeesSpecificatie();

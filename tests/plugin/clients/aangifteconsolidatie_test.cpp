@@ -86,8 +86,13 @@ TEST_F(Consolidatie, MembersAreAddedAsOneTable) {
          EXPECT_EQ(kolom(m, 197, 0), 100);
          EXPECT_EQ(kolom(m, 199, 1), 50);
        }},
-      {"JA in een lid", lidRegels(element(131, "Nee")), lidRegels(element(131, "Ja")),
-       [](const TAangifteModel& m) { EXPECT_EQ(m.Vraag(131)->GetAntwAsString(), "Ja"); }},
+      // Slot 131 takes part here (no yes/no question does in the catalogue);
+      // slot 132 does not and keeps the unity's own answer.
+      {"JA in een lid", lidRegels(element(131, "Nee") + element(132, "Ja")), lidRegels(element(131, "Ja")),
+       [](const TAangifteModel& m) {
+         EXPECT_EQ(m.Vraag(131)->GetAntwAsString(), "Ja");
+         EXPECT_EQ(m.Vraag(132)->GetAntwAsString(), "Nee");
+       }},
       {"berekend met specificatie", lidRegels(element(164, "999;999", "<SREGEL>Iets</SREGEL>") + element(197, "1;2")),
        lidRegels({}),
        [](const TAangifteModel& m) {
@@ -110,14 +115,21 @@ TEST_F(Consolidatie, MembersAreAddedAsOneTable) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     TAangifteModel& m = eenheid();
+    m.Vraag(131)->SetIsBeschikbaarBijFEOnderdelen(true);
+    m.Vraag(132)->SetAntwAsString("Nee");
+    m.SetGewijzigd(false);
     schrijfLid(kLid1, g.lid1);
     schrijfLid(kLid2, g.lid2);
-    dialogs.clear();
-    dialogs.answerChoice("Nee");
-    EXPECT_TRUE(Consolideer(m, vraagDialoog));
-    EXPECT_EQ(dialogs.shown().value(0).text.left(19), "Consolideren gereed");
-    EXPECT_TRUE(m.Gewijzigd());
-    g.controle(m);
+    // A second run gives the same return: nothing is added twice.
+    for (int keer = 1; keer <= 2; ++keer) {
+      dialogs.clear();
+      dialogs.answerChoice("Nee");
+      EXPECT_TRUE(Consolideer(m, vraagDialoog));
+      EXPECT_EQ(dialogs.shown().value(0).text.left(19), "Consolideren gereed");
+      EXPECT_TRUE(m.Gewijzigd());
+      g.controle(m);
+    }
+    m.Vraag(131)->SetIsBeschikbaarBijFEOnderdelen(false);
   }
 }
 
