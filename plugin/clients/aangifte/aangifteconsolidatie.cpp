@@ -1,6 +1,7 @@
 #include "plugin/clients/aangifte/aangifteconsolidatie.h"
 
 #include <QFileInfo>
+#include <memory>
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/exceptions.h"
