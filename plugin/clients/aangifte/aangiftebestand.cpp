@@ -525,13 +525,25 @@ void herbereken(TAangifteModel& m) {
   m.HerberekenDesinvesteringsbijtelling();
 }
 
-QStringList regelsVan(const QByteArray& inhoud) {
+}  // namespace
+
+QStringList AangifteBestandRegels(const QByteArray& inhoud) {
   QStringList regels = cp1252::decode(inhoud).split(QChar('\n'));
   if (!regels.isEmpty() && regels.last().isEmpty()) regels.removeLast();
   for (QString& r : regels)
     if (r.endsWith(QChar('\r'))) r.chop(1);
   return regels;
 }
+
+QByteArray LeesAangifteBestand(const QString& bestand) {
+  QFile f(bestand);
+  if (!f.open(QIODevice::ReadOnly)) throw Fout("Kan " + bestand + " niet openen: " + f.errorString());
+  QByteArray inhoud = f.readAll();
+  if (f.error() != QFileDevice::NoError) throw Fout("Kan " + bestand + " niet lezen: " + f.errorString());
+  return inhoud;
+}
+
+namespace {
 
 // After the file was read (or found missing, or too new): the fixed
 // percentages, the changed mark and the client's own record over the file.
@@ -554,7 +566,7 @@ bool laad(TAangifteModel& m, const QByteArray* inhoud, const QString& bestand, c
   LaadStaat staat;
   bool resultaat = true;
   if (inhoud) {
-    LijstLezer lijst(regelsVan(*inhoud));
+    LijstLezer lijst(AangifteBestandRegels(*inhoud));
     AangifteLezer in(lijst, bestand);
     resultaat = leesBestand(m, in, staat, toon);
     herbereken(m);
@@ -573,10 +585,7 @@ bool LaadAangifteUit(TAangifteModel& m, const QByteArray& inhoud, const QString&
 bool LaadAangifte(TAangifteModel& m, const TLeesMelding& melding) {
   const QString bestand = m.AangifteBestandsnaam;
   if (bestand.isEmpty() || !QFileInfo(bestand).isFile()) return laad(m, nullptr, bestand, melding);
-  QFile f(bestand);
-  if (!f.open(QIODevice::ReadOnly)) throw Fout("Kan " + bestand + " niet openen: " + f.errorString());
-  const QByteArray inhoud = f.readAll();
-  if (f.error() != QFileDevice::NoError) throw Fout("Kan " + bestand + " niet lezen: " + f.errorString());
+  const QByteArray inhoud = LeesAangifteBestand(bestand);
   return laad(m, &inhoud, bestand, melding);
 }
 

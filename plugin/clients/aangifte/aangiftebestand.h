@@ -64,6 +64,13 @@ bool LaadAangifte(TAangifteModel& m, const TLeesMelding& melding = {});
 bool LaadAangifteUit(TAangifteModel& m, const QByteArray& inhoud, const QString& bestand,
                      const TLeesMelding& melding = {});
 
+// A return file's bytes as its lines: Windows-1252, CR LF or LF, without
+// the line ends (the lines themselves are not trimmed).
+QStringList AangifteBestandRegels(const QByteArray& inhoud);
+// A return file's bytes, read whole; a file that cannot be opened or read
+// raises Fout naming it.
+QByteArray LeesAangifteBestand(const QString& bestand);
+
 // The window's caption for the client's return.
 QString AangifteVensterTitel(const TAangifteModel& m);
 

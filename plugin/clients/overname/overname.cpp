@@ -132,4 +132,18 @@ bool TImport2001::btnStartClick() {
   return true;
 }
 
+namespace {
+std::function<std::optional<QString>()>& vorigJaarMapVrager() {
+  static std::function<std::optional<QString>()> vrager;
+  return vrager;
+}
+}  // namespace
+
+void SetVorigJaarMapVrager(std::function<std::optional<QString>()> vrager) { vorigJaarMapVrager() = std::move(vrager); }
+
+std::optional<QString> VraagVorigJaarMap() {
+  const auto& vrager = vorigJaarMapVrager();
+  return vrager ? vrager() : std::nullopt;
+}
+
 }  // namespace zelvo::oltra

@@ -5,6 +5,8 @@
 // last year are looked up later. In its settings-only mode (opened from a
 // return whose file of last year is not found) it only records the folder.
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace zelvo::oltra {
 
@@ -61,5 +63,12 @@ private:
   bool m_geklikt = false;
   Import2001Teksten m_teksten;
 };
+
+// The settings-only take-over as a return form asks for it when last year's
+// return is not found. The window that holds the settings installs it (the
+// client list window); it answers last year's folder when the start button
+// was pressed. Without one installed nothing is asked.
+void SetVorigJaarMapVrager(std::function<std::optional<QString>()> vrager);
+std::optional<QString> VraagVorigJaarMap();
 
 }  // namespace zelvo::oltra

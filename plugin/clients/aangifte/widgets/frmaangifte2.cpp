@@ -187,17 +187,21 @@ TfrmAangifte2::TfrmAangifte2(TAangifteVariant variant, IPiep* piep, QWidget* par
   knoppen->addWidget(plek);
   knoppen->addWidget(m_btnAnnuleren);
   knoppen->addWidget(knop(QStringLiteral("btnPrinten"), QStringLiteral("&Printen")));
-  knoppen->addWidget(knop(QStringLiteral("btnImportVorigJaar"), QStringLiteral("I&mport\r\n'10")));
+  auto* btnImportVorigJaar = knop(QStringLiteral("btnImportVorigJaar"), QStringLiteral("I&mport\r\n'10"));
+  knoppen->addWidget(btnImportVorigJaar);
   knoppen->addWidget(knop(QStringLiteral("btnSpecificatie"), QStringLiteral("&Specificeren")));
   knoppen->addWidget(m_btnIdemPartner);
   auto* btnImportLedgaro = knop(QStringLiteral("btnImportLedgaro"), QStringLiteral("I&nlezen"));
   knoppen->addWidget(btnImportLedgaro);
-  knoppen->addWidget(knop(QStringLiteral("btnConsolideren"), QStringLiteral("&Consolideren")));
+  m_btnConsolideren = knop(QStringLiteral("btnConsolideren"), QStringLiteral("&Consolideren"));
+  knoppen->addWidget(m_btnConsolideren);
   knoppen->addWidget(knop(QStringLiteral("btnTotalen"), QStringLiteral("&Totalen")));
   knoppen->addWidget(knop(QStringLiteral("btnHelp"), QStringLiteral("&Help")));
   knoppen->addStretch(1);
   connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(m_btnOpslaan, &QPushButton::clicked, this, [this] { OpslaanKlantgegevens(false); });
+  connect(m_btnConsolideren, &QPushButton::clicked, this, &TfrmAangifte2::btnConsoliderenClick);
+  connect(btnImportVorigJaar, &QPushButton::clicked, this, &TfrmAangifte2::btnImportVorigJaarClick);
   connect(btnImportLedgaro, &QPushButton::clicked, this, [this] {
     ui::guarded(QStringLiteral("btnImportLedgaroClick"), [this] {
       // What hangs on the book year follows the imported amounts, also when
@@ -582,6 +586,7 @@ void TfrmAangifte2::knoopGewisseld(QTreeWidgetItem* nieuw, QTreeWidgetItem* /*ou
 
 void TfrmAangifte2::showEvent(QShowEvent* ev) {
   QDialog::showEvent(ev);
+  toonEenheidKnoppen();
   // A return starts in the index.
   if (m_boom) m_boom->setFocus(Qt::OtherFocusReason);
 }

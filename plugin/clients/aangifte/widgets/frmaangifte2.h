@@ -99,6 +99,11 @@ private:
   // The book-year check on leaving either date edit of the front sheet.
   void koppelBoekjaar();
   void edtBoekjaarExit(Qt::FocusReason reden);
+  // "Consolideren" (shown for a fiscal unity, "Partner-kopie" otherwise) and
+  // "Import '10" (frmaangifte2_vorigjaar.cpp).
+  void toonEenheidKnoppen();
+  void btnConsoliderenClick();
+  void btnImportVorigJaarClick();
 
   std::unique_ptr<TAangifteModel> m_model;
   IPiep* m_piep;
@@ -114,6 +119,7 @@ private:
   QLabel* m_lblNotFound = nullptr;
   QTimer* m_timZoek = nullptr;
   QPushButton *m_btnOpslaan = nullptr, *m_btnAnnuleren = nullptr, *m_btnOK = nullptr, *m_btnIdemPartner = nullptr;
+  QPushButton* m_btnConsolideren = nullptr;
   QStatusBar* m_statusBar = nullptr;
   QLabel* m_statusHulp = nullptr;
   // The front sheet.

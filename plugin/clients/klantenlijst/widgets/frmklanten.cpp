@@ -141,6 +141,10 @@ TfrmKlanten::TfrmKlanten(TInstellingen& instellingen, QWidget* parent)
   SetConflictVenster(conflictVenster);
   InstalleerSchattingVenster();
   SetOvername([](TfrmKlanten& v) { ToonImport2001(v.m_instellingen, &v.m_lijst, false); });
+  SetVorigJaarMapVrager([this]() -> std::optional<QString> {
+    if (!ToonImport2001(m_instellingen, nullptr, true)) return std::nullopt;
+    return m_instellingen.Kavo01DataDir;
+  });
 
   auto* centraal = new QWidget(this);
   auto* layout = new QVBoxLayout(centraal);
@@ -216,6 +220,7 @@ TfrmKlanten::TfrmKlanten(TInstellingen& instellingen, QWidget* parent)
 TfrmKlanten::~TfrmKlanten() {
   m_lijst.SetVoorVerwijderen(nullptr);
   SetConflictVenster(nullptr);
+  SetVorigJaarMapVrager(nullptr);
 }
 
 bool TfrmKlanten::multiUser() const { return m_instellingen.MultiUserMode; }
