@@ -586,7 +586,6 @@ void TfrmAangifte2::knoopGewisseld(QTreeWidgetItem* nieuw, QTreeWidgetItem* /*ou
 
 void TfrmAangifte2::showEvent(QShowEvent* ev) {
   QDialog::showEvent(ev);
-  toonEenheidKnoppen();
   // A return starts in the index.
   if (m_boom) m_boom->setFocus(Qt::OtherFocusReason);
 }

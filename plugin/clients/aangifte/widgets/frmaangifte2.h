@@ -99,9 +99,9 @@ private:
   // The book-year check on leaving either date edit of the front sheet.
   void koppelBoekjaar();
   void edtBoekjaarExit(Qt::FocusReason reden);
-  // "Consolideren" (shown for a fiscal unity, "Partner-kopie" otherwise) and
-  // "Import '10" (frmaangifte2_vorigjaar.cpp).
-  void toonEenheidKnoppen();
+  // "Consolideren" (shown for a fiscal unity, "Partner-kopie" otherwise, by
+  // the form's show handler in aangifteknoppen.cpp) and "Import '10"
+  // (frmaangifte2_vorigjaar.cpp).
   void btnConsoliderenClick();
   void btnImportVorigJaarClick();
 

@@ -18,12 +18,6 @@ int vraagNL(const QString& vraag, const QString& standaard, const QStringList& k
 }
 }  // namespace
 
-void TfrmAangifte2::toonEenheidKnoppen() {
-  const bool eenheid = m_model->Klant().FiscaleEenheid;
-  m_btnConsolideren->setVisible(eenheid);
-  m_btnIdemPartner->setVisible(!eenheid);
-}
-
 void TfrmAangifte2::btnConsoliderenClick() {
   ui::guarded(QStringLiteral("btnConsoliderenClick"), [this] {
     // The return is shown again also when a fault ended the run (it then
