@@ -372,11 +372,16 @@ void TfraRepeterendeVragen::verlaat(QWidget* w, const QString& naam) {
 }
 
 bool TfraRepeterendeVragen::eventFilter(QObject* watched, QEvent* event) {
+  // Every event of every control passes here (building a frame sends
+  // thousands); only these three are handled, so the others skip the lookup
+  // of the control's name.
+  const QEvent::Type soort = event->type();
+  if (soort != QEvent::FocusIn && soort != QEvent::FocusOut && soort != QEvent::KeyPress) return false;
   const QVariant eigenschap = watched->property(NaamEigenschap);
   if (!eigenschap.isValid()) return false;
   const QString naam = eigenschap.toString();
   auto* w = static_cast<QWidget*>(watched);
-  switch (event->type()) {
+  switch (soort) {
     case QEvent::FocusIn:
       ui::guarded("Specificatie", [&] { m_model.KolomControlEnter(naam); });
       return false;
