@@ -222,7 +222,7 @@ QWidget* TfraRepeterendeVragen::maakControl(const TFrameControl& c, QWidget* pan
       break;
     }
     case TFrameControlSoort::Bedrag: {
-      auto* e = new TOltraCalcEdit(panel);
+      auto* e = new TOltraCalcEdit(panel, c.enabled);
       connect(e, &TOltraCalcEdit::valueChanged, this, [=, this](qint64 v) { meld([&] { m_model.TypBedrag(naam, v); }); });
       w = e;
       break;
