@@ -142,8 +142,6 @@ void TSpecificatiePrivegebruikAuto::BerekenTotalen() {
     foutRegel = r;
   };
   std::int64_t totaal = 0;
-  // Kept in registers while the rows are walked; the members take them at the end.
-  DateTime gebruiktVan(0.0), gebruiktTot(0.0);
   const double boekjaarVan = m_boekjaarVan.value(), boekjaarTot = m_boekjaarTot.value();
   const int regels = AantalRegels();
   TJaarVinder jaren = m_jaren;  // a local copy the loop keeps at hand
@@ -154,28 +152,20 @@ void TSpecificatiePrivegebruikAuto::BerekenTotalen() {
     auto zet = [&](int k) -> TCel& { return rij[size_t(k)]; };
     const DateTime van = c(Vanaf).datum, tot = c(TotEnMet).datum;
     const std::int64_t prijs = c(Catalogusprijs).bedrag;
-    if (prijs != 0) {
-      if (gebruiktVan.value() == 0 || van.value() < gebruiktVan.value()) gebruiktVan = van;
-      if (gebruiktTot.value() == 0 || tot.value() > gebruiktTot.value()) gebruiktTot = tot;
-    }
     const std::int64_t km = c(KM).bedrag;
     const bool rit = c(RitReg).vink;
     const bool geenPercentage = c(Percentage).decimaal.IsNul();
-    if (prijs < 0) {
-      faal(TAutoFout::NegatievePrijs, r);
-      continue;
-    }
-    if (van.value() > tot.value()) {
-      faal(TAutoFout::DatumInterval, r);
-      continue;
-    }
-    if (km > 500 && geenPercentage) {
-      faal(TAutoFout::PercentageKilometers, r);
-      continue;
-    }
-    if (!rit && geenPercentage) {
-      faal(TAutoFout::PercentageRitten, r);
-      continue;
+    // The first checks in their order, behind one test the usual row passes.
+    if (prijs < 0 || van.value() > tot.value() || geenPercentage) {
+      const TAutoFout f = prijs < 0                 ? TAutoFout::NegatievePrijs
+                          : van.value() > tot.value() ? TAutoFout::DatumInterval
+                          : km > 500                  ? TAutoFout::PercentageKilometers
+                          : !rit                      ? TAutoFout::PercentageRitten
+                                                      : TAutoFout::Geen;
+      if (f != TAutoFout::Geen) {
+        faal(f, r);
+        continue;
+      }
     }
     // Each date's day number once: the year and the period's days follow from it.
     const int vanDag = DagNummer(van), totDag = DagNummer(tot);
@@ -204,8 +194,6 @@ void TSpecificatiePrivegebruikAuto::BerekenTotalen() {
       faal(TAutoFout::NegatieveOnttrekking, r);
     }
   }
-  m_gebruiktVan = gebruiktVan;
-  m_gebruiktTot = gebruiktTot;
   m_jaren = jaren;
   m_totaal = totaal;
   if (!TotaalVelden().empty()) TotaalVelden().front().bedrag = totaal;
@@ -238,15 +226,23 @@ void TSpecificatiePrivegebruikAuto::BerekenTotalen() {
 
 void TSpecificatiePrivegebruikAuto::Opslaan() {
   if (IsFout()) return;
+  // The period the priced rows cover, only needed here: not at every keystroke.
+  DateTime gebruiktVan(0.0), gebruiktTot(0.0);
+  for (int r = 1; r <= AantalRegels(); ++r) {
+    if (Cel(r, Catalogusprijs).bedrag == 0) continue;
+    const DateTime van = Cel(r, Vanaf).datum, tot = Cel(r, TotEnMet).datum;
+    if (gebruiktVan.value() == 0 || van.value() < gebruiktVan.value()) gebruiktVan = van;
+    if (gebruiktTot.value() == 0 || tot.value() > gebruiktTot.value()) gebruiktTot = tot;
+  }
   TSpecificatieTemplate::Opslaan();
   // Without a priced row there is nothing to cover yet.
-  if (!Regelbeperking() || m_gebruiktVan.value() == 0) return;
+  if (!Regelbeperking() || gebruiktVan.value() == 0) return;
   DateTime van, tot;
-  if (m_boekjaarVan.value() < m_gebruiktVan.value()) {
+  if (m_boekjaarVan.value() < gebruiktVan.value()) {
     van = m_boekjaarVan;
-    tot = m_gebruiktVan;
-  } else if (m_gebruiktTot.value() < m_boekjaarTot.value()) {
-    van = m_gebruiktTot;
+    tot = gebruiktVan;
+  } else if (gebruiktTot.value() < m_boekjaarTot.value()) {
+    van = gebruiktTot;
     tot = m_boekjaarTot;
   } else {
     return;

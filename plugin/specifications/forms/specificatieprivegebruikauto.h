@@ -48,7 +48,6 @@ private:
   void regelbeperkingTonen();
 
   DateTime m_boekjaarVan, m_boekjaarTot, m_initVan, m_initTot;
-  DateTime m_gebruiktVan{0.0}, m_gebruiktTot{0.0};
   // The calendar year of the rows' dates, kept from keystroke to keystroke.
   TJaarVinder m_jaren;
   std::int64_t m_totaal = 0;

@@ -175,6 +175,15 @@ TEST(PrivegebruikAuto, ABookYearOverTwoCalendarYears) {
   auto leeg = open<Auto>(QString(), d(1, 4, 2011), d(31, 3, 2012));
   leeg->Opslaan();
   EXPECT_TRUE(dialogs.texts().isEmpty());
+  // A priced row from later in the book year: the part before it is not covered.
+  auto later = open<Auto>(QString(), d(1, 4, 2011), d(31, 3, 2012));
+  later->TypBedrag(1, Auto::Catalogusprijs, 20000);
+  later->KiesDatum(1, Auto::Vanaf, d(1, 6, 2011));
+  later->TypBedrag(1, Auto::Onttrekking, 100);
+  ASSERT_EQ(later->Invoerfout(), "");
+  later->Opslaan();
+  EXPECT_EQ(dialogs.texts(), QStringList{"De periode 1-4-2011 tot 1-6-2011 wordt niet gedekt. Vergeet u niet om 2 "
+                                         "regels per auto te gebruiken om het hele boekjaar af te dekken."});
 
   // One calendar year: no label, new rows end with the book year.
   auto gewoon = open<Auto>(QString(), d(1, 2, 2011), d(30, 11, 2011));
