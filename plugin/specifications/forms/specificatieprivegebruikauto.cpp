@@ -185,13 +185,16 @@ void TSpecificatiePrivegebruikAuto::BerekenTotalen() {
     zet(Saldo).bedrag = saldo;
     const std::int64_t onttrekking = c(Onttrekking).bedrag;
     totaal = TelOp(totaal, onttrekking);
-    if (onttrekking > saldo) {
-      faal(TAutoFout::OnttrekkingBovenSaldo, r);
-    } else if (forfait > 0 && onttrekking == 0 && !(km <= 500 && rit)) {
-      faal(TAutoFout::OnttrekkingInvoeren, r);
-      foutSaldo = saldo;
-    } else if (onttrekking < 0) {
-      faal(TAutoFout::NegatieveOnttrekking, r);
+    // The withdrawal's checks, behind the one test a withdrawal within the balance passes.
+    if (onttrekking > saldo || onttrekking <= 0) {
+      if (onttrekking > saldo) {
+        faal(TAutoFout::OnttrekkingBovenSaldo, r);
+      } else if (forfait > 0 && onttrekking == 0 && !(km <= 500 && rit)) {
+        faal(TAutoFout::OnttrekkingInvoeren, r);
+        foutSaldo = saldo;
+      } else if (onttrekking < 0) {
+        faal(TAutoFout::NegatieveOnttrekking, r);
+      }
     }
   }
   m_jaren = jaren;
