@@ -64,6 +64,8 @@ const TWoningTabel* WoningTabel(int jaar) {
   return nullptr;
 }
 
+namespace {
+
 // The brackets of every table follow each other without gap or overlap, so
 // the bracket of a value is the highest one starting at or below it.
 constexpr bool aaneengesloten(const TWoningTabel& t) {
@@ -73,9 +75,9 @@ constexpr bool aaneengesloten(const TWoningTabel& t) {
 }
 static_assert(aaneengesloten(Tabellen[0]) && aaneengesloten(Tabellen[1]));
 
-TWoningForfait Woningforfait(const TWoningTabel& tabel, std::int64_t waarde) {
-  // Searched from the top: most dwellings are in the higher brackets, and
-  // every row asks this at every keystroke.
+// Inline into the rows' pass, which asks it for every row at every keystroke.
+inline TWoningForfait forfaitVan(const TWoningTabel& tabel, std::int64_t waarde) {
+  // Searched from the top: most dwellings are in the higher brackets.
   for (size_t i = tabel.schijven.size(); i-- > 0;) {
     const TWoningSchijf& s = tabel.schijven[i];
     if (waarde < s.van) continue;
@@ -86,6 +88,10 @@ TWoningForfait Woningforfait(const TWoningTabel& tabel, std::int64_t waarde) {
   }
   return {};
 }
+
+}  // namespace
+
+TWoningForfait Woningforfait(const TWoningTabel& tabel, std::int64_t waarde) { return forfaitVan(tabel, waarde); }
 
 TSpecificatiePrivewoning::TSpecificatiePrivewoning(ISpecificatieToner* toner)
     : TSpecificatieTemplate(kolommen(), toner),
@@ -209,7 +215,7 @@ void TSpecificatiePrivewoning::BerekenTotalen() {
       zet(Onttrekking).bedrag = 0;
       continue;
     }
-    const TWoningForfait f = Woningforfait(*tabel, waarde);
+    const TWoningForfait f = forfaitVan(*tabel, waarde);
     zet(Tarief).decimaal = TDecimaal::VanEenheden(f.tarief, 2);
     // Yearly value x share in tenths x days / (1000 x days of the book year), truncated.
     const std::int64_t onttrekking = ProductGedeeld(f.jaarwaarde, c(Aandeel).decimaal.MetDecimalen(1).Eenheden(),
