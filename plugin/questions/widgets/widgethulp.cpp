@@ -39,8 +39,7 @@ void SelecteerItemMetTekst(QListWidget* lijst, const QString& tekst) {
 namespace {
 
 void balk(QWidget* parent, int x, int y, int w, int h) {
-  auto* f = new QFrame(parent);
-  f->setFrameShape(QFrame::NoFrame);
+  auto* f = new QFrame(parent);  // a QFrame draws no frame of its own
   f->setAutoFillBackground(true);
   QPalette pal = f->palette();
   pal.setColor(QPalette::Window, QColor(128, 128, 128));

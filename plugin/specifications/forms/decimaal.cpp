@@ -9,8 +9,6 @@ namespace {
 
 __extension__ typedef __int128 Groot;
 
-constexpr int MaxDecimalen = 8;
-
 Groot macht(int n) {
   Groot m = 1;
   for (int i = 0; i < n; ++i) m *= 10;
@@ -34,13 +32,6 @@ QString metPunten(QString cijfers) {
 }
 
 }  // namespace
-
-TDecimaal TDecimaal::VanEenheden(std::int64_t eenheden, int decimalen) {
-  TDecimaal d;
-  d.m_eenheden = eenheden;
-  d.m_decimalen = std::clamp(decimalen, 0, MaxDecimalen);
-  return d;
-}
 
 TDecimaal TDecimaal::VanGeheel(std::int64_t waarde, int decimalen) {
   const int dec = std::clamp(decimalen, 0, MaxDecimalen);
@@ -108,7 +99,7 @@ std::optional<TDecimaal> TDecimaal::Lees(QStringView tekst, int decimalen, bool 
 
 double TDecimaal::AlsDouble() const { return double(m_eenheden) / double(macht(m_decimalen)); }
 
-TDecimaal TDecimaal::MetDecimalen(int decimalen) const {
+TDecimaal TDecimaal::omgerekend(int decimalen) const {
   const int dec = std::clamp(decimalen, 0, MaxDecimalen);
   Groot e = m_eenheden;
   if (dec >= m_decimalen) e *= macht(dec - m_decimalen);

@@ -13,9 +13,16 @@ namespace zelvo::oltra {
 
 class TDecimaal {
 public:
+  static constexpr int MaxDecimalen = 8;
   constexpr TDecimaal() = default;
   // `eenheden` counts 10^-decimalen; decimalen 0..8.
-  static TDecimaal VanEenheden(std::int64_t eenheden, int decimalen);
+  // Inline: a form sets computed rates through it for every row at every keystroke.
+  static constexpr TDecimaal VanEenheden(std::int64_t eenheden, int decimalen) {
+    TDecimaal d;
+    d.m_eenheden = eenheden;
+    d.m_decimalen = decimalen < 0 ? 0 : decimalen > MaxDecimalen ? MaxDecimalen : decimalen;
+    return d;
+  }
   static TDecimaal VanGeheel(std::int64_t waarde, int decimalen);
 
   // Reads a Dutch number: an optional "-", digits, optionally "," and
@@ -30,8 +37,9 @@ public:
   bool IsNul() const { return m_eenheden == 0; }
   double AlsDouble() const;
   // The same value with another number of decimals (rounded half away from
-  // zero when it gets fewer).
-  TDecimaal MetDecimalen(int decimalen) const;
+  // zero when it gets fewer). Mostly asked for the decimals it has: that
+  // answer is itself, without a call.
+  TDecimaal MetDecimalen(int decimalen) const { return decimalen == m_decimalen ? *this : omgerekend(decimalen); }
 
   // All its decimals, a decimal comma, no thousands points: "12,5", "-0,3", "100".
   QString Tekst() const;
@@ -44,6 +52,8 @@ public:
   bool operator==(const TDecimaal& other) const { return (*this <=> other) == std::strong_ordering::equal; }
 
 private:
+  TDecimaal omgerekend(int decimalen) const;
+
   std::int64_t m_eenheden = 0;
   int m_decimalen = 0;
 };

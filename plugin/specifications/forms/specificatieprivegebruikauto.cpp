@@ -112,79 +112,140 @@ void TSpecificatiePrivegebruikAuto::MaakTotalen() {
   VoegTotaalToe(TotaalVeld("BedragTotaal", 729, 60));
 }
 
+namespace {
+
+// The check a row fails; the last failing row's message stands.
+enum class TAutoFout {
+  Geen,
+  NegatievePrijs,
+  DatumInterval,
+  PercentageKilometers,
+  PercentageRitten,
+  Kalenderjaar,
+  Boekjaar,
+  OnttrekkingBovenSaldo,
+  OnttrekkingInvoeren,
+  NegatieveOnttrekking
+};
+
+}  // namespace
+
 void TSpecificatiePrivegebruikAuto::BerekenTotalen() {
   constexpr int DagenInJaar = 365;  // the year of the rate, whatever the book year
-  QString fout;
+  // Only the failure is noted per row; its message is made once, at the end,
+  // so rows still to be completed cost no text at every keystroke.
+  TAutoFout fout = TAutoFout::Geen;
+  int foutRegel = 0;
+  std::int64_t foutSaldo = 0;
+  auto faal = [&](TAutoFout f, int r) {
+    fout = f;
+    foutRegel = r;
+  };
   std::int64_t totaal = 0;
-  TJaarVinder jaren;
-  m_gebruiktVan = m_gebruiktTot = DateTime(0.0);
-  for (int r = 1; r <= AantalRegels(); ++r) {
-    auto c = [&](int k) -> const TCel& { return Cel(r, k); };
+  const double boekjaarVan = m_boekjaarVan.value(), boekjaarTot = m_boekjaarTot.value();
+  const int regels = AantalRegels();
+  TJaarVinder jaren = m_jaren;  // a local copy the loop keeps at hand
+  for (int r = 1; r <= regels; ++r) {
+    const std::span<TCel> rij = RegelBewerken(r);
+    auto c = [&](int k) -> const TCel& { return rij[size_t(k)]; };
+    // Computed cells are written as ZetBerekend does, into the row at hand.
+    auto zet = [&](int k) -> TCel& { return rij[size_t(k)]; };
     const DateTime van = c(Vanaf).datum, tot = c(TotEnMet).datum;
     const std::int64_t prijs = c(Catalogusprijs).bedrag;
-    if (prijs != 0) {
-      if (m_gebruiktVan.value() == 0 || van.value() < m_gebruiktVan.value()) m_gebruiktVan = van;
-      if (m_gebruiktTot.value() == 0 || tot.value() > m_gebruiktTot.value()) m_gebruiktTot = tot;
-    }
     const std::int64_t km = c(KM).bedrag;
     const bool rit = c(RitReg).vink;
     const bool geenPercentage = c(Percentage).decimaal.IsNul();
-    auto regel = [r] { return QString::number(r); };
-    if (prijs < 0) {
-      fout = "Negatieve catalogusprijs in regel " + regel();
+    // The first checks in their order, behind one test the usual row passes.
+    if (prijs < 0 || van.value() > tot.value() || geenPercentage) {
+      const TAutoFout f = prijs < 0                 ? TAutoFout::NegatievePrijs
+                          : van.value() > tot.value() ? TAutoFout::DatumInterval
+                          : km > 500                  ? TAutoFout::PercentageKilometers
+                          : !rit                      ? TAutoFout::PercentageRitten
+                                                      : TAutoFout::Geen;
+      if (f != TAutoFout::Geen) {
+        faal(f, r);
+        continue;
+      }
+    }
+    // Each date's day number once: the year and the period's days follow from it.
+    const int vanDag = DagNummer(van), totDag = DagNummer(tot);
+    if (jaren.Jaar(van, vanDag) != jaren.Jaar(tot, totDag)) {
+      faal(TAutoFout::Kalenderjaar, r);
       continue;
     }
-    if (van.value() > tot.value()) {
-      fout = "Ongeldig datuminterval in regel " + regel();
-      continue;
-    }
-    if (km > 500 && geenPercentage) {
-      fout = "Het percentage mag niet 0 zijn als u meer dan 500 prive-kilometers heeft gemaakt.";
-      continue;
-    }
-    if (!rit && geenPercentage) {
-      fout = "Het percentage mag niet 0 zijn als u geen rittenadministratie heeft bijgehouden.";
-      continue;
-    }
-    if (jaren.Jaar(van) != jaren.Jaar(tot)) {
-      fout = "Regel " + regel() + " valt niet binnen 1 kalenderjaar";
-      continue;
-    }
-    if (van.value() < m_boekjaarVan.value() || tot.value() > m_boekjaarTot.value()) {
-      fout = "Datuminterval op regel " + regel() + " valt niet binnen het boekjaar " + DatumKort(m_boekjaarVan) +
-             " tot " + DatumKort(m_boekjaarTot);
+    if (van.value() < boekjaarVan || tot.value() > boekjaarTot) {
+      faal(TAutoFout::Boekjaar, r);
       continue;
     }
     // Price x tenths of a percent x days / (1000 x days of the year), truncated.
     const std::int64_t forfait = ProductGedeeld(prijs, c(Percentage).decimaal.MetDecimalen(1).Eenheden(),
-                                                AantalDagen(van, tot), 1000 * DagenInJaar);
+                                                AantalDagen(vanDag, totDag), 1000 * DagenInJaar);
     const std::int64_t saldo = forfait - c(Kosten).bedrag;
-    ZetBerekend(r, Forfait, forfait);
-    ZetBerekend(r, Saldo, saldo);
+    zet(Forfait).bedrag = forfait;
+    zet(Saldo).bedrag = saldo;
     const std::int64_t onttrekking = c(Onttrekking).bedrag;
     totaal = TelOp(totaal, onttrekking);
-    if (onttrekking > saldo) fout = "Onttrekking mag niet groter zijn dan het saldo van forfait minus kosten.";
-    else if (forfait > 0 && onttrekking == 0 && !(km <= 500 && rit))
-      fout = "U moet de onttrekking nog invoeren. Maximaal " + specifications::amountDisplayText(saldo) +
-             " (zie F1 - help - Aangifte OLTRA IB)";
-    else if (onttrekking < 0) fout = "De onttrekking mag niet negatief zijn.";
+    // The withdrawal's checks, behind the one test a withdrawal within the balance passes.
+    if (onttrekking > saldo || onttrekking <= 0) {
+      if (onttrekking > saldo) {
+        faal(TAutoFout::OnttrekkingBovenSaldo, r);
+      } else if (forfait > 0 && onttrekking == 0 && !(km <= 500 && rit)) {
+        faal(TAutoFout::OnttrekkingInvoeren, r);
+        foutSaldo = saldo;
+      } else if (onttrekking < 0) {
+        faal(TAutoFout::NegatieveOnttrekking, r);
+      }
+    }
   }
+  m_jaren = jaren;
   m_totaal = totaal;
   if (!TotaalVelden().empty()) TotaalVelden().front().bedrag = totaal;
-  SetInvoerfout(fout);
+  const auto regel = [&] { return QString::number(foutRegel); };
+  switch (fout) {
+    case TAutoFout::Geen: SetInvoerfout(QString()); break;
+    case TAutoFout::NegatievePrijs: SetInvoerfout("Negatieve catalogusprijs in regel " + regel()); break;
+    case TAutoFout::DatumInterval: SetInvoerfout("Ongeldig datuminterval in regel " + regel()); break;
+    case TAutoFout::PercentageKilometers:
+      SetInvoerfout("Het percentage mag niet 0 zijn als u meer dan 500 prive-kilometers heeft gemaakt.");
+      break;
+    case TAutoFout::PercentageRitten:
+      SetInvoerfout("Het percentage mag niet 0 zijn als u geen rittenadministratie heeft bijgehouden.");
+      break;
+    case TAutoFout::Kalenderjaar: SetInvoerfout("Regel " + regel() + " valt niet binnen 1 kalenderjaar"); break;
+    case TAutoFout::Boekjaar:
+      SetInvoerfout("Datuminterval op regel " + regel() + " valt niet binnen het boekjaar " + DatumKort(m_boekjaarVan) +
+                    " tot " + DatumKort(m_boekjaarTot));
+      break;
+    case TAutoFout::OnttrekkingBovenSaldo:
+      SetInvoerfout("Onttrekking mag niet groter zijn dan het saldo van forfait minus kosten.");
+      break;
+    case TAutoFout::OnttrekkingInvoeren:
+      SetInvoerfout("U moet de onttrekking nog invoeren. Maximaal " + specifications::amountDisplayText(foutSaldo) +
+                    " (zie F1 - help - Aangifte OLTRA IB)");
+      break;
+    case TAutoFout::NegatieveOnttrekking: SetInvoerfout("De onttrekking mag niet negatief zijn."); break;
+  }
 }
 
 void TSpecificatiePrivegebruikAuto::Opslaan() {
   if (IsFout()) return;
+  // The period the priced rows cover, only needed here: not at every keystroke.
+  DateTime gebruiktVan(0.0), gebruiktTot(0.0);
+  for (int r = 1; r <= AantalRegels(); ++r) {
+    if (Cel(r, Catalogusprijs).bedrag == 0) continue;
+    const DateTime van = Cel(r, Vanaf).datum, tot = Cel(r, TotEnMet).datum;
+    if (gebruiktVan.value() == 0 || van.value() < gebruiktVan.value()) gebruiktVan = van;
+    if (gebruiktTot.value() == 0 || tot.value() > gebruiktTot.value()) gebruiktTot = tot;
+  }
   TSpecificatieTemplate::Opslaan();
   // Without a priced row there is nothing to cover yet.
-  if (!Regelbeperking() || m_gebruiktVan.value() == 0) return;
+  if (!Regelbeperking() || gebruiktVan.value() == 0) return;
   DateTime van, tot;
-  if (m_boekjaarVan.value() < m_gebruiktVan.value()) {
+  if (m_boekjaarVan.value() < gebruiktVan.value()) {
     van = m_boekjaarVan;
-    tot = m_gebruiktVan;
-  } else if (m_gebruiktTot.value() < m_boekjaarTot.value()) {
-    van = m_gebruiktTot;
+    tot = gebruiktVan;
+  } else if (gebruiktTot.value() < m_boekjaarTot.value()) {
+    van = gebruiktTot;
     tot = m_boekjaarTot;
   } else {
     return;

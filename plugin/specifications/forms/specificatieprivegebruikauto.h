@@ -6,6 +6,7 @@
 // withdrawal booked. The withdrawals add up to the total. A book year over
 // two calendar years needs a row per car and calendar year; saving then
 // warns about a part of the book year no priced row covers.
+#include "plugin/specifications/forms/boekjaar.h"
 #include "plugin/specifications/forms/specificatietemplate.h"
 
 namespace zelvo::oltra {
@@ -47,7 +48,8 @@ private:
   void regelbeperkingTonen();
 
   DateTime m_boekjaarVan, m_boekjaarTot, m_initVan, m_initTot;
-  DateTime m_gebruiktVan{0.0}, m_gebruiktTot{0.0};
+  // The calendar year of the rows' dates, kept from keystroke to keystroke.
+  TJaarVinder m_jaren;
   std::int64_t m_totaal = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "plugin/specifications/forms/specificatieprivewoning.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "plugin/questions/uitvoer/rtfbuilder.h"
 #include "plugin/specifications/forms/boekjaar.h"
@@ -63,16 +64,34 @@ const TWoningTabel* WoningTabel(int jaar) {
   return nullptr;
 }
 
-TWoningForfait Woningforfait(const TWoningTabel& tabel, std::int64_t waarde) {
-  for (size_t i = 0; i < tabel.schijven.size(); ++i) {
+namespace {
+
+// The brackets of every table follow each other without gap or overlap, so
+// the bracket of a value is the highest one starting at or below it.
+constexpr bool aaneengesloten(const TWoningTabel& t) {
+  for (size_t i = 1; i < t.schijven.size(); ++i)
+    if (t.schijven[i].van != t.schijven[i - 1].tot + 1) return false;
+  return t.schijven.front().van <= t.schijven.front().tot;
+}
+static_assert(aaneengesloten(Tabellen[0]) && aaneengesloten(Tabellen[1]));
+
+// Inline into the rows' pass, which asks it for every row at every keystroke.
+inline TWoningForfait forfaitVan(const TWoningTabel& tabel, std::int64_t waarde) {
+  // Searched from the top: most dwellings are in the higher brackets.
+  for (size_t i = tabel.schijven.size(); i-- > 0;) {
     const TWoningSchijf& s = tabel.schijven[i];
-    if (waarde < s.van || waarde > s.tot) continue;
+    if (waarde < s.van) continue;
+    if (waarde > s.tot) return {};
     if (i + 1 < tabel.schijven.size()) return {ProductGedeeld(waarde, s.tarief, 1, 10000), s.tarief};
     const TWoningSchijf& vijf = tabel.schijven[i - 1];
     return {afgerond(Groot(vijf.tot) * vijf.tarief) + ProductGedeeld(waarde - vijf.tot, s.tarief, 1, 10000), s.tarief};
   }
   return {};
 }
+
+}  // namespace
+
+TWoningForfait Woningforfait(const TWoningTabel& tabel, std::int64_t waarde) { return forfaitVan(tabel, waarde); }
 
 TSpecificatiePrivewoning::TSpecificatiePrivewoning(ISpecificatieToner* toner)
     : TSpecificatieTemplate(kolommen(), toner),
@@ -136,50 +155,92 @@ void TSpecificatiePrivewoning::MaakTotalen() {
   VoegTotaalToe(TotaalVeld("BedragTotaal", 854, 76));
 }
 
+namespace {
+
+// The check a row fails; the last failing row's message stands.
+enum class TWoningFout { Geen, NegatieveWaarde, DatumInterval, Kalenderjaar, OnbekendJaar };
+
+}  // namespace
+
 void TSpecificatiePrivewoning::BerekenTotalen() {
-  QString fout;
+  // Only the failure is noted per row; its message is made once, at the end.
+  TWoningFout fout = TWoningFout::Geen;
+  int foutRegel = 0;
+  DateTime foutVan;
   std::int64_t totaal = 0;
-  TJaarVinder jaren;
-  const int dagenInJaar = std::max(m_dagenInJaar, 1);
-  for (int r = 1; r <= AantalRegels(); ++r) {
-    auto c = [&](int k) -> const TCel& { return Cel(r, k); };
+  const std::int64_t noemer = std::int64_t(1000) * std::max(m_dagenInJaar, 1);
+  const int regels = AantalRegels();
+  TJaarVinder jaren = m_jaren;  // a local copy the loop keeps at hand
+  int tabelJaar = std::numeric_limits<int>::min();
+  const TWoningTabel* jaarTabel = nullptr;
+  for (int r = 1; r <= regels; ++r) {
+    const std::span<TCel> rij = RegelBewerken(r);
+    auto c = [&](int k) -> const TCel& { return rij[size_t(k)]; };
+    // Computed cells are written as ZetBerekend does, into the row at hand.
+    auto zet = [&](int k) -> TCel& { return rij[size_t(k)]; };
     const DateTime van = c(Vanaf).datum, tot = c(TotEnMet).datum;
     const std::int64_t waarde = c(Woningwaarde).bedrag;
     if (waarde < 0) {
-      fout = "Negatieve woningwaarde-waarde in regel " + QString::number(r);
+      fout = TWoningFout::NegatieveWaarde;
+      foutRegel = r;
       continue;
     }
     if (van.value() > tot.value()) {
-      fout = "Ongeldig datuminterval in regel " + QString::number(r);
+      fout = TWoningFout::DatumInterval;
+      foutRegel = r;
       continue;
     }
-    const int jaar = jaren.Jaar(van);
-    if (jaar != jaren.Jaar(tot)) {
-      fout = "Vanwege mogelijke tariefverschillen moet elk datuminterval binnen 1 kalenderjaar vallen: gebruik een "
-             "extra regel en splits de periode";
+    // Each date's day number once: the year and the period's days follow from it.
+    const int vanDag = DagNummer(van), totDag = DagNummer(tot);
+    const int jaar = jaren.Jaar(van, vanDag);
+    if (jaar != jaren.Jaar(tot, totDag)) {
+      fout = TWoningFout::Kalenderjaar;
+      foutRegel = r;
       continue;
     }
-    const TWoningTabel* tabel = waarde == 0 ? nullptr : WoningTabel(jaar);
+    // The rows mostly lie in one year: its table is looked up once.
+    if (jaar != tabelJaar) {
+      tabelJaar = jaar;
+      jaarTabel = WoningTabel(jaar);
+    }
+    const TWoningTabel* tabel = waarde == 0 ? nullptr : jaarTabel;
     if (waarde != 0 && !tabel) {
       // A year without a table cannot be computed: an input error, so the text still opens.
-      fout = "Onverwacht jaar bij bijtelling prive-gebruik woning: " + DatumKort(van);
+      fout = TWoningFout::OnbekendJaar;
+      foutRegel = r;
+      foutVan = van;
     }
     if (!tabel) {
-      ZetBerekend(r, Tarief, TDecimaal::VanEenheden(0, 2));
-      ZetBerekend(r, Onttrekking, 0);
+      zet(Tarief).decimaal = TDecimaal::VanEenheden(0, 2);
+      zet(Onttrekking).bedrag = 0;
       continue;
     }
-    const TWoningForfait f = Woningforfait(*tabel, waarde);
-    ZetBerekend(r, Tarief, TDecimaal::VanEenheden(f.tarief, 2));
+    const TWoningForfait f = forfaitVan(*tabel, waarde);
+    zet(Tarief).decimaal = TDecimaal::VanEenheden(f.tarief, 2);
     // Yearly value x share in tenths x days / (1000 x days of the book year), truncated.
     const std::int64_t onttrekking = ProductGedeeld(f.jaarwaarde, c(Aandeel).decimaal.MetDecimalen(1).Eenheden(),
-                                                    AantalDagen(van, tot), std::int64_t(1000) * dagenInJaar);
-    ZetBerekend(r, Onttrekking, onttrekking);
+                                                    AantalDagen(vanDag, totDag), noemer);
+    zet(Onttrekking).bedrag = onttrekking;
     totaal = TelOp(totaal, onttrekking);
   }
+  m_jaren = jaren;
   m_totaal = totaal;
   if (!TotaalVelden().empty()) TotaalVelden().front().bedrag = totaal;
-  SetInvoerfout(fout);
+  switch (fout) {
+    case TWoningFout::Geen: SetInvoerfout(QString()); break;
+    case TWoningFout::NegatieveWaarde:
+      SetInvoerfout("Negatieve woningwaarde-waarde in regel " + QString::number(foutRegel));
+      break;
+    case TWoningFout::DatumInterval: SetInvoerfout("Ongeldig datuminterval in regel " + QString::number(foutRegel)); break;
+    case TWoningFout::Kalenderjaar:
+      SetInvoerfout(
+          "Vanwege mogelijke tariefverschillen moet elk datuminterval binnen 1 kalenderjaar vallen: gebruik een "
+          "extra regel en splits de periode");
+      break;
+    case TWoningFout::OnbekendJaar:
+      SetInvoerfout("Onverwacht jaar bij bijtelling prive-gebruik woning: " + DatumKort(foutVan));
+      break;
+  }
 }
 
 TTagLezer TSpecificatiePrivewoning::RegelDeel(const QString& tekst) const {

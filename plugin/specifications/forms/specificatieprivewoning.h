@@ -6,6 +6,7 @@
 // of the book year. A period must lie within one calendar year.
 #include <array>
 
+#include "plugin/specifications/forms/boekjaar.h"
 #include "plugin/specifications/forms/specificatietemplate.h"
 
 namespace zelvo::oltra {
@@ -62,6 +63,8 @@ private:
   // New rows start here: the book year, within its first calendar year.
   DateTime m_initVan, m_initTot;
   int m_dagenInJaar = 365;
+  // The calendar year of the rows' dates, kept from keystroke to keystroke.
+  TJaarVinder m_jaren;
   std::int64_t m_totaal = 0;
 };
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/datetime.h"
@@ -259,6 +260,12 @@ protected:
 
   // A cell as the form sets it up (a new row's defaults): no change handling.
   TCel& CelBewerken(int regel, int kolom) { return cel(regel, kolom); }
+  // A row's cells the same way, checked once for the row: a form recomputing
+  // every row at every keystroke reads and writes its own columns in it.
+  std::span<TCel> RegelBewerken(int regel) {
+    controleerCel(regel, 0);
+    return m_regels[size_t(regel - 1)];
+  }
   // A sum that would not fit stays at the nearest amount that does.
   static std::int64_t TelOp(std::int64_t a, std::int64_t b);
   void SetEersteControl(TCelPositie cel) { m_eerste = cel; }

@@ -7,7 +7,7 @@
 
 namespace zelvo::specifications {
 
-TOltraCalcEdit::TOltraCalcEdit(QWidget* owner) : QLineEdit(owner) {
+TOltraCalcEdit::TOltraCalcEdit(QWidget* owner, bool enabled) : QLineEdit(owner) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Typed or set by a caller: the amount follows the text it can read.
   connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -17,7 +17,7 @@ TOltraCalcEdit::TOltraCalcEdit(QWidget* owner) : QLineEdit(owner) {
       emit valueChanged(m_value);
     }
   });
-  SetEnabled(true);
+  SetEnabled(enabled);
 }
 
 void ZetInvoerAan(QLineEdit* edit, bool aan) {

@@ -11,7 +11,9 @@ namespace zelvo::specifications {
 class TOltraCalcEdit : public QLineEdit {
   Q_OBJECT
 public:
-  explicit TOltraCalcEdit(QWidget* owner = nullptr);
+  // Made switched on or off at once: a form that builds many switched-off
+  // edits sets their state, colour and Tab stop only once.
+  explicit TOltraCalcEdit(QWidget* owner = nullptr, bool enabled = true);
 
   // The control's own enabled state; the platform's stays true.
   bool Enabled() const { return m_enabled; }

@@ -60,6 +60,20 @@ TEST(TOltraCalcEdit, SwitchedOffStaysReadableButIsReadOnlyAndSkippedByTab) {
   EXPECT_TRUE(edit->hasFocus());
 }
 
+TEST(TOltraCalcEdit, MadeSwitchedOffItIsAsOneSwitchedOffAfterwards) {
+  QWidget panel;
+  TOltraCalcEdit uit(&panel, false);
+  TOltraCalcEdit later(&panel);
+  later.SetEnabled(false);
+  for (const TOltraCalcEdit* e : {&uit, &later}) {
+    EXPECT_FALSE(e->Enabled());
+    EXPECT_TRUE(e->isReadOnly());
+    EXPECT_EQ(e->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(base(e), QApplication::palette().color(QPalette::ToolTipBase));
+  }
+  EXPECT_TRUE(TOltraCalcEdit(&panel, true).Enabled());
+}
+
 TEST(TOltraCalcEdit, TypedAmountShowsWithThousandsAndNoDecimals) {
   QWidget window;
   TOltraCalcEdit* edit = MaakCalcEdit(0, 0, "edtA", &window);

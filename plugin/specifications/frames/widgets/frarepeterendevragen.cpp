@@ -222,7 +222,7 @@ QWidget* TfraRepeterendeVragen::maakControl(const TFrameControl& c, QWidget* pan
       break;
     }
     case TFrameControlSoort::Bedrag: {
-      auto* e = new TOltraCalcEdit(panel);
+      auto* e = new TOltraCalcEdit(panel, c.enabled);
       connect(e, &TOltraCalcEdit::valueChanged, this, [=, this](qint64 v) { meld([&] { m_model.TypBedrag(naam, v); }); });
       w = e;
       break;
@@ -326,12 +326,12 @@ void TfraRepeterendeVragen::ververs() {
     delete m_kolommen.back().panel;
     m_kolommen.pop_back();
   }
-  if (int(m_kolommen.size()) < m_model.AantalKolommen()) {
-    // Many columns at once (a loaded frame) are painted once, when all stand.
-    m_antwoordenInhoud->setUpdatesEnabled(false);
-    while (int(m_kolommen.size()) < m_model.AantalKolommen()) maakKolom(int(m_kolommen.size()) + 1);
-    m_antwoordenInhoud->setUpdatesEnabled(true);
-  }
+  // Many columns at once (a loaded frame) are painted once, when all stand
+  // and show their values: while they are made, filled and shown, no control
+  // marks its part of a shown window for painting on its own.
+  const bool nieuweKolommen = int(m_kolommen.size()) < m_model.AantalKolommen();
+  if (nieuweKolommen) m_antwoordenInhoud->setUpdatesEnabled(false);
+  while (int(m_kolommen.size()) < m_model.AantalKolommen()) maakKolom(int(m_kolommen.size()) + 1);
   int breedte = 0, hoogte = 0;
   for (int n = 1; n <= m_model.AantalKolommen(); ++n) {
     const TFrameKolom& k = m_model.Kolom(n);
@@ -343,6 +343,7 @@ void TfraRepeterendeVragen::ververs() {
     hoogte = std::max(hoogte, k.hoogte);
   }
   m_antwoordenInhoud->resize(breedte, hoogte);
+  if (nieuweKolommen) m_antwoordenInhoud->setUpdatesEnabled(true);
   // The captions' box has no horizontal bar: one bar higher, it scrolls as
   // far as the answers do.
   const int bar = m_sbxAntwoorden->horizontalScrollBar()->sizeHint().height();
@@ -372,11 +373,16 @@ void TfraRepeterendeVragen::verlaat(QWidget* w, const QString& naam) {
 }
 
 bool TfraRepeterendeVragen::eventFilter(QObject* watched, QEvent* event) {
+  // Every event of every control passes here (building a frame sends
+  // thousands); only these three are handled, so the others skip the lookup
+  // of the control's name.
+  const QEvent::Type soort = event->type();
+  if (soort != QEvent::FocusIn && soort != QEvent::FocusOut && soort != QEvent::KeyPress) return false;
   const QVariant eigenschap = watched->property(NaamEigenschap);
   if (!eigenschap.isValid()) return false;
   const QString naam = eigenschap.toString();
   auto* w = static_cast<QWidget*>(watched);
-  switch (event->type()) {
+  switch (soort) {
     case QEvent::FocusIn:
       ui::guarded("Specificatie", [&] { m_model.KolomControlEnter(naam); });
       return false;

@@ -103,6 +103,12 @@ TEST(PrivegebruikAuto, ChecksInOrderTheLastFailingRowsMessageStanding) {
          f.TypBedrag(3, Auto::Onttrekking, 250);
        },
        "Onttrekking mag niet groter zijn dan het saldo van forfait minus kosten."},
+      // Two rows still without their withdrawal: the maximum is the last one's.
+      {[](Auto& f) {
+         f.TypBedrag(1, Auto::Catalogusprijs, 30000);
+         f.TypBedrag(2, Auto::Catalogusprijs, 10000);
+       },
+       "U moet de onttrekking nog invoeren. Maximaal  2.500 (zie F1 - help - Aangifte OLTRA IB)"},
   };
   for (const Case& c : cases) {
     auto f = open<Auto>();
@@ -169,6 +175,15 @@ TEST(PrivegebruikAuto, ABookYearOverTwoCalendarYears) {
   auto leeg = open<Auto>(QString(), d(1, 4, 2011), d(31, 3, 2012));
   leeg->Opslaan();
   EXPECT_TRUE(dialogs.texts().isEmpty());
+  // A priced row from later in the book year: the part before it is not covered.
+  auto later = open<Auto>(QString(), d(1, 4, 2011), d(31, 3, 2012));
+  later->TypBedrag(1, Auto::Catalogusprijs, 20000);
+  later->KiesDatum(1, Auto::Vanaf, d(1, 6, 2011));
+  later->TypBedrag(1, Auto::Onttrekking, 100);
+  ASSERT_EQ(later->Invoerfout(), "");
+  later->Opslaan();
+  EXPECT_EQ(dialogs.texts(), QStringList{"De periode 1-4-2011 tot 1-6-2011 wordt niet gedekt. Vergeet u niet om 2 "
+                                         "regels per auto te gebruiken om het hele boekjaar af te dekken."});
 
   // One calendar year: no label, new rows end with the book year.
   auto gewoon = open<Auto>(QString(), d(1, 2, 2011), d(30, 11, 2011));
@@ -239,6 +254,30 @@ TEST(Privewoning, WorkedFigures) {
   f->TypBedrag(1, Woning::Woningwaarde, 200000);
   f->TypDecimaal(1, Woning::Aandeel, pct(505));  // 50,5 %
   EXPECT_EQ(f->Totaal(), 1363);                  // 2700 x 0,505 = 1363,5
+}
+
+TEST(Privewoning, EachValueTakesTheRateOfTheBracketItFallsIn) {
+  for (int jaar : {2010, 2011}) {
+    const TWoningTabel* tabel = WoningTabel(jaar);
+    ASSERT_NE(tabel, nullptr);
+    for (const TWoningSchijf& s : tabel->schijven)
+      for (std::int64_t waarde : {s.van, s.van + 1, s.tot - 1, s.tot})
+        EXPECT_EQ(Woningforfait(*tabel, waarde).tarief, s.tarief) << jaar << " " << waarde;
+    EXPECT_EQ(Woningforfait(*tabel, 0).jaarwaarde, 0);
+    EXPECT_EQ(Woningforfait(*tabel, -1).tarief, 0);  // below every bracket: none
+  }
+  EXPECT_EQ(WoningTabel(2012), nullptr);
+}
+
+TEST(Privewoning, RowsInTwoYearsTakeEachYearsTable) {
+  auto f = open<Woning>(QString(), d(1, 7, 2010), d(30, 6, 2011));
+  for (int r : {1, 2, 3}) f->TypBedrag(r, Woning::Woningwaarde, 1500000);
+  f->KiesDatum(2, Woning::Vanaf, d(1, 1, 2011));
+  f->KiesDatum(2, Woning::TotEnMet, d(30, 6, 2011));
+  EXPECT_EQ(f->Cel(1, Woning::Tarief).decimaal, TDecimaal::VanEenheden(145, 2));
+  EXPECT_EQ(f->Cel(2, Woning::Tarief).decimaal, TDecimaal::VanEenheden(160, 2));
+  EXPECT_EQ(f->Cel(3, Woning::Tarief).decimaal, TDecimaal::VanEenheden(145, 2));
+  EXPECT_EQ(f->Invoerfout(), "");
 }
 
 TEST(Privewoning, ChecksAndTheYearWithoutATable) {
