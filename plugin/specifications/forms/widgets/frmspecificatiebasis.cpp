@@ -155,10 +155,12 @@ void TfrmSpecificatieBasis::bouw() {
     pnl->move(p.left, p.top);
     pnl->adjustSize();
     toonKeuze(ja, nee, p.keuze);
-    for (auto [knop, keuze] : {std::pair{ja, TJaNee::Ja}, std::pair{nee, TJaNee::Nee}})
-      connect(knop, &QRadioButton::toggled, this, [this, i, keuze](bool aan) {
+    for (const auto& paar : {std::pair{ja, TJaNee::Ja}, std::pair{nee, TJaNee::Nee}}) {
+      const TJaNee keuze = paar.second;  // a plain copy: clang captures no structured binding
+      connect(paar.first, &QRadioButton::toggled, this, [this, i, keuze](bool aan) {
         if (aan && !m_verversen) ui::guarded("Specificatie", [&] { m_model.KiesJaNee(i, keuze); });
       });
+    }
     m_paren.emplace_back(ja, nee);
   }
   for (int i = 0; i < int(m_model.Vinkjes().size()); ++i) {
