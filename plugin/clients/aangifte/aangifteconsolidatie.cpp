@@ -14,6 +14,7 @@
 #include "plugin/questions/bestanden/tekstroutines.h"
 #include "plugin/questions/model/specificatiedienst.h"
 #include "plugin/questions/model/vraag.h"
+#include "plugin/specifications/forms/specificatiebtw.h"
 
 namespace zelvo::oltra {
 
@@ -172,9 +173,7 @@ void voegSamen(TAangifteModel& m, const std::vector<TLidAangifte>& leden) {
     telOp(obOuder, lid.obOudereBoekjaren, lid.lid);
   }
   if (TVraag* btw = m.Vraag(kBtwSlot)) {
-    btw->SetSpecificatieAsXmlString("<OBBoekjaar>" + QString::number(ob) + "</OBBoekjaar><OBBoekjaarMinus1>" +
-                                    QString::number(obMin1) + "</OBBoekjaarMinus1><OBOudereBoekjaren>" +
-                                    QString::number(obOuder) + "</OBOudereBoekjaren>");
+    btw->SetSpecificatieAsXmlString(BtwSpecificatieTekst(ob, obMin1, obOuder));
     statusBijwerken(m, *btw);
   }
   TSpecificatieDispatch dispatch;
