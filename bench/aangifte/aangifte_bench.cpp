@@ -20,6 +20,7 @@
 #include "plugin/clients/aangifte/widgets/frmaangifte2.h"
 #include "plugin/questions/model/antwoordcontrol.h"
 #include "plugin/questions/model/vraag.h"
+#include "bench/qtmain.h"
 
 using namespace zelvo::oltra;
 
@@ -159,11 +160,4 @@ BENCHMARK(BM_AlleenAntwoordenWissen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zelvo::bench::MetQtUitvoeren(argc, argv); }

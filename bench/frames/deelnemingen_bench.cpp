@@ -8,6 +8,7 @@
 
 #include "bench/frames/framebench.h"
 #include "plugin/specifications/frames/fraspecdeeln.h"
+#include "bench/qtmain.h"
 
 using namespace zelvo::oltra;
 using F = TfraSpecDeeln;
@@ -72,11 +73,4 @@ BENCHMARK(BM_VoegingLadenEnOpslaan)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zelvo::bench::MetQtUitvoeren(argc, argv); }

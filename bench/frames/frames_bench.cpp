@@ -12,6 +12,7 @@
 #include "plugin/questions/bestanden/tekstroutines.h"
 #include "plugin/specifications/frames/fravoegdoma.h"
 #include "plugin/specifications/frames/widgets/frarepeterendevragen.h"
+#include "bench/qtmain.h"
 
 using namespace zelvo::oltra;
 
@@ -90,11 +91,4 @@ BENCHMARK(BM_TekstKnippen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zelvo::bench::MetQtUitvoeren(argc, argv); }

@@ -12,6 +12,7 @@
 #include "plugin/clients/printen/rtflezer.h"
 #include "plugin/clients/printen/widgets/frmprintrtf.h"
 #include "plugin/questions/uitvoer/rtfbuilder.h"
+#include "bench/qtmain.h"
 
 using namespace zelvo::oltra;
 
@@ -83,11 +84,4 @@ void BM_GewoneTekstOpmaken(benchmark::State& state) {
 BENCHMARK(BM_VoorbeeldTotEersteBlad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GewoneTekstOpmaken)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zelvo::bench::MetQtUitvoeren(argc, argv); }

@@ -11,6 +11,7 @@
 #include "plugin/questions/catalogus/vragencatalogus.h"
 #include "plugin/questions/model/vragenlijst.h"
 #include "plugin/questions/widgets/vragenvenster.h"
+#include "bench/qtmain.h"
 
 using namespace zelvo::oltra;
 
@@ -89,11 +90,4 @@ BENCHMARK(BM_KaleLabels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zelvo::bench::MetQtUitvoeren(argc, argv); }

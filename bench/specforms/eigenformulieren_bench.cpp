@@ -12,6 +12,7 @@
 #include "plugin/specifications/forms/specificatiestakingsresultaat.h"
 #include "plugin/specifications/forms/widgets/frmspecificatiebasis.h"
 #include "plugin/specifications/forms/widgets/frmspecificatietemplate.h"
+#include "bench/qtmain.h"
 
 using namespace zelvo::oltra;
 
@@ -103,11 +104,4 @@ BENCHMARK(BM_EigenFormulierTonen)->DenseRange(0, 3)->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zelvo::bench::MetQtUitvoeren(argc, argv); }

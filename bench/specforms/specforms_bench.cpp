@@ -19,6 +19,7 @@
 #include "plugin/specifications/forms/specificatieprivewoning.h"
 #include "plugin/specifications/forms/specificatiesimpel.h"
 #include "plugin/specifications/forms/widgets/frmspecificatietemplate.h"
+#include "bench/qtmain.h"
 
 using namespace zelvo::oltra;
 
@@ -192,11 +193,4 @@ BENCHMARK(BM_KaleEdits)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zelvo::bench::MetQtUitvoeren(argc, argv); }

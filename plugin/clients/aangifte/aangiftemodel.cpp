@@ -269,8 +269,7 @@ void TAangifteModel::HerberekenBoekjaarAfhankelijk() {
 
 QString TAangifteModel::BoekjaarAsString() const {
   const double van = m_voorblad.boekjaarVan, tot = m_voorblad.boekjaarTot;
-  if (isLeeg(van) || isLeeg(tot)) return QString();
-  return DatumKort(DateTime(van)) + " .. " + DatumKort(DateTime(tot));
+  return BoekjaarTekst(isLeeg(van) ? -1 : van, isLeeg(tot) ? -1 : tot);
 }
 
 TAfgeleidAntwoord TAangifteModel::AfgeleidAntwoord(TAfgeleidBedrag bedrag) const {

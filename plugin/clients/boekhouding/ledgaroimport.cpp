@@ -13,11 +13,6 @@
 
 namespace zelvo::oltra {
 
-QString BoekjaarTekst(double van, double tot) {
-  if (van < 0 || tot < 0) return {};
-  return DatumKort(DateTime(van)) + " .. " + DatumKort(DateTime(tot));
-}
-
 TImportLedgaro::TImportLedgaro(TVraagLijst& lijst, const TKlant& klant) : m_lijst(lijst), m_klant(klant) {}
 
 std::optional<TLedgaroControle> TImportLedgaro::Controleer(const QString& bestand, bool inclusiefVorigJaar,
@@ -44,7 +39,7 @@ std::optional<TLedgaroControle> TImportLedgaro::Controleer(const QString& bestan
                       DagNummer(DateTime(totRet)) == DagNummer(tot);
   if (!gelijk)
     c.boekjaarTekst = "Waarschuwing: [" + BoekjaarTekst(van, totRet) + "] wijkt af van het boekjaar [" +
-                      DatumKort(vanaf) + " .. " + DatumKort(tot) + "] uit het importbestand.";
+                      BoekjaarTekst(vanaf.value(), tot.value()) + "] uit het importbestand.";
 
   zoekBestemmingen();
   for (int i = 0; i < m_bestand.Aantal(); ++i) {

@@ -18,10 +18,6 @@ namespace zelvo::oltra {
 
 class TVraagLijst;
 
-// Start and end "d-m-yyyy" joined by " .. " when both are dates (the host's
-// book year gives -1 for a date not filled in); else the empty text.
-QString BoekjaarTekst(double van, double tot);
-
 struct TLedgaroControle {
   bool geldig = false;  // the file was read
   QString foutmelding;  // why not, with its line

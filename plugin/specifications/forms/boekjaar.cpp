@@ -9,6 +9,11 @@ DateTime EersteDag(int jaar) { return DateTime::fromYmd(jaar, 1, 1); }
 DateTime LaatsteDag(int jaar) { return DateTime::fromYmd(jaar, 12, 31); }
 QString DatumKort(DateTime datum) { return datum.date().toString(QStringLiteral("d-M-yyyy")); }
 
+QString BoekjaarTekst(double van, double tot) {
+  if (van < 0 || tot < 0) return {};
+  return DatumKort(DateTime(van)) + " .. " + DatumKort(DateTime(tot));
+}
+
 int TJaarVinder::nieuwJaar(DateTime datum, int dag) {
   m_jaar = datum.year();
   m_eersteDag = DagNummer(EersteDag(m_jaar));

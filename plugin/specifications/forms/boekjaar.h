@@ -28,6 +28,9 @@ DateTime EersteDag(int jaar);
 DateTime LaatsteDag(int jaar);
 // "1-4-2011".
 QString DatumKort(DateTime datum);
+// A book year as "d-m-yyyy .. d-m-yyyy"; the empty text when either date is
+// below 0 (the host's book year gives -1 for a date not filled in).
+QString BoekjaarTekst(double van, double tot);
 
 // The calendar year of dates, remembering the last year's first and last day:
 // the rows of a form mostly lie in one year, and this is asked for every row
