@@ -105,6 +105,9 @@ UpdateResult UpdateDatabaseSchema(db::Database& database, const UpdateStepHook& 
   }
   database.invalidateSchema();
   if (!result.tablesCreated.isEmpty()) FillInitialRows(database, result.tablesCreated);
+  // Files made before the change counters get them, so that a workstation
+  // reads again only the tables another one changed.
+  database.installChangeCounters();
   tx.commit();
   return result;
 }

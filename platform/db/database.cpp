@@ -13,6 +13,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/openmarker.h"
+#include "platform/db/transaction.h"
 
 namespace zelvo::db {
 
@@ -111,6 +112,8 @@ void Database::configureNew() {
   rawExec("PRAGMA synchronous=FULL");
   rawExec(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId).toLatin1().constData());
   rawExec("PRAGMA user_version=1");
+  createCounterTable();
+  readChangeCounters(true);
 }
 
 // Only reads until the file has proven to be ours, so that a foreign or damaged
@@ -168,6 +171,7 @@ void Database::checkExisting(bool readOnly) {
   rawExec("PRAGMA journal_mode=DELETE");
   rawExec("PRAGMA synchronous=FULL");
   OpenMarker::clear(leftBehind);
+  readChangeCounters(true);
 }
 
 // What the open looks at, in one read transaction so that no other
@@ -293,22 +297,246 @@ void Database::checkDataVersion() {
   }
   const qint64 version = sqlite3_column_int64(s, 0);
   sqlite3_reset(s);
-  if (m_lastDataVersion >= 0 && version != m_lastDataVersion) {
+  const bool changed = m_lastDataVersion >= 0 && version != m_lastDataVersion;
+  m_lastDataVersion = version;
+  if (changed) {
     ++m_generation;
     ++m_foreignChanges;
+    takeForeignCounts();
   }
-  m_lastDataVersion = version;
 }
 
-void Database::rowChanged(void* self, int, const char*, const char* table, long long) {
+void Database::rowChanged(void* self, int op, const char*, const char* table, long long) {
   auto* db = static_cast<Database*>(self);
   ++db->m_rowChangesReported;
+  // The counters' own rows, changed by the triggers, are nobody's data.
+  if (std::strcmp(table, ChangeCounterTable) == 0) return;
   // Statements change many rows of one table in a row: remember the last one.
-  if (!db->m_lastChangedCount || db->m_lastChangedTable != table) {
+  if (!db->m_lastChanged || db->m_lastChangedTable != table) {
     db->m_lastChangedTable = QByteArray(table);
-    db->m_lastChangedCount = &db->m_ownChanges[QString::fromUtf8(table).toLower()];
+    db->m_lastChanged = &db->changesOf(QString::fromUtf8(table).toLower());
   }
-  ++*db->m_lastChangedCount;
+  TableChanges& t = *db->m_lastChanged;
+  ++t.own;
+  // Counted for the counters' check at the commit (or at the statement's
+  // end, for a write outside a transaction).
+  if (t.txRows == 0) db->m_txTables.append(&t);
+  ++t.txRows;
+  if (op != SQLITE_UPDATE) ++t.txKeys;
+}
+
+// ---- change counters -----------------------------------------------------------
+
+namespace {
+
+QString counterTriggerName(qint64 id, const char* what) {
+  return QStringLiteral("zelvo_wijziging_%1_%2").arg(id).arg(QLatin1String(what));
+}
+
+// The triggers of a table's counter exactly as they are made; a trigger whose
+// text differs is not trusted. Rows added or removed (or given another key)
+// count as key changes, every changed row as a row change.
+QStringList counterTriggerSql(qint64 id, const QString& storedName) {
+  const QString table = quoteIdentifier(storedName);
+  const QString counters = QString::fromLatin1(Database::ChangeCounterTable);
+  auto trigger = [&](const char* what, const char* event, const char* keys) {
+    return QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN UPDATE %4 SET sleutels = sleutels + %5, rijen = rijen + 1 "
+                          "WHERE id = %6; END")
+        .arg(quoteIdentifier(counterTriggerName(id, what)), QLatin1String(event), table, counters, QLatin1String(keys))
+        .arg(id);
+  };
+  return {trigger("ins", "INSERT", "1"), trigger("del", "DELETE", "1"),
+          trigger("upd", "UPDATE", "(OLD.rowid IS NOT NEW.rowid)")};
+}
+
+}  // namespace
+
+qint64 Database::schemaVersion() {
+  if (!m_schemaVersion.isValid()) m_schemaVersion = prepare(QStringLiteral("PRAGMA schema_version"));
+  sqlite3_stmt* s = m_schemaVersion.m_stmt;
+  sqlite3_reset(s);
+  const int rc = sqlite3_step(s);
+  const qint64 version = rc == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+  sqlite3_reset(s);
+  if (rc != SQLITE_ROW) throw errorFrom(rc, QString::fromUtf8(sqlite3_errmsg(m_handle)));
+  return version;
+}
+
+void Database::createCounterTable() {
+  execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (id INTEGER PRIMARY KEY, tabel TEXT NOT NULL UNIQUE COLLATE NOCASE, "
+                         "sleutels INTEGER NOT NULL DEFAULT 0, rijen INTEGER NOT NULL DEFAULT 0)")
+              .arg(QLatin1String(ChangeCounterTable)));
+}
+
+void Database::addChangeCounter(const QString& storedName) {
+  const QString counters = QString::fromLatin1(ChangeCounterTable);
+  qint64 id = 0;
+  {
+    Statement q = prepare(QStringLiteral("SELECT id FROM %1 WHERE tabel = ?").arg(counters));
+    q.addBindValue(storedName);
+    q.exec();
+    if (q.next()) id = q.int64(0);
+  }
+  if (id == 0) {
+    Statement q = prepare(QStringLiteral("INSERT INTO %1 (tabel) VALUES (?)").arg(counters));
+    q.addBindValue(storedName);
+    q.exec();
+    id = q.lastInsertId();
+  }
+  for (const char* what : {"ins", "del", "upd"})
+    execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoteIdentifier(counterTriggerName(id, what))));
+  for (const QString& sql : counterTriggerSql(id, storedName)) execute(sql);
+}
+
+void Database::installChangeCounters() {
+  Transaction tx(*this, QStringLiteral("Wijzigingstellers"));
+  createCounterTable();
+  invalidateSchema();
+  for (const QString& table : tableNames())
+    if (!changesCounted(table)) addChangeCounter(table);
+  tx.commit();
+  invalidateSchema();
+  readChangeCounters(false);
+}
+
+bool Database::changesCounted(const QString& physicalTable) {
+  if (!m_counters || schemaVersion() != m_countersSchema) readChangeCounters(false);
+  const auto it = m_changes.find(physicalTable.toLower());
+  return it != m_changes.end() && it->second.counterId != 0;
+}
+
+// Which tables are counted: those whose counter row and three triggers stand
+// as this program makes them. A table that starts being counted is taken as
+// changed once (its counter is unknown until the next look); `seen` takes the
+// counters' values as they are now, for a database of which nothing has been
+// read yet.
+void Database::readChangeCounters(bool seen) {
+  m_counterRead = Statement();
+  m_byCounterId.clear();
+  QHash<QString, qint64> before;  // the tables counted so far, by their counter
+  for (auto& [name, t] : m_changes) {
+    if (t.counterId != 0) before.insert(name, t.counterId);
+    t.counterId = 0;
+  }
+  m_countersSchema = schemaVersion();
+  {
+    Statement q = prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    q.addBindValue(QString::fromLatin1(ChangeCounterTable));
+    q.exec();
+    m_counters = q.next();
+  }
+  if (!m_counters) return;
+  QHash<QString, QString> triggers;  // sql by name
+  {
+    Statement q = prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND "
+                                         "name LIKE 'zelvo\\_wijziging\\_%' ESCAPE '\\'"));
+    q.exec();
+    while (q.next()) triggers.insert(q.value(0).toString(), q.value(1).toString());
+  }
+  Statement q = prepare(QStringLiteral("SELECT id, tabel, sleutels, rijen FROM %1").arg(QLatin1String(ChangeCounterTable)));
+  q.exec();
+  while (q.next()) {
+    const qint64 id = q.int64(0);
+    const QString table = q.value(1).toString();
+    const QStringList sql = counterTriggerSql(id, table);
+    if (triggers.value(counterTriggerName(id, "ins")) != sql[0] || triggers.value(counterTriggerName(id, "del")) != sql[1] ||
+        triggers.value(counterTriggerName(id, "upd")) != sql[2])
+      continue;
+    const QString key = table.toLower();
+    TableChanges& t = changesOf(key);
+    t.counterId = id;
+    m_byCounterId.insert(id, &t);
+    if (seen) {
+      t.seenKeys = q.int64(2);
+      t.seenRows = q.int64(3);
+    } else if (before.value(key) != id) {
+      t.seenKeys = t.seenRows = -1;
+    }
+  }
+}
+
+// After another connection's commit: the counted tables it left alone keep
+// what was read of them.
+void Database::takeForeignCounts() {
+  if (!m_counters) return;
+  if (schemaVersion() != m_countersSchema) readChangeCounters(false);  // a table recreated, a trigger dropped
+  if (!m_counters) return;
+  if (!m_counterRead.isValid())
+    m_counterRead = prepare(QStringLiteral("SELECT id, sleutels, rijen FROM %1").arg(QLatin1String(ChangeCounterTable)));
+  sqlite3_stmt* s = m_counterRead.m_stmt;
+  sqlite3_reset(s);
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    TableChanges* t = m_byCounterId.value(sqlite3_column_int64(s, 0));
+    if (!t) continue;
+    const qint64 keys = sqlite3_column_int64(s, 1), rows = sqlite3_column_int64(s, 2);
+    if (keys == t->seenKeys) {
+      ++t->keysUntouched;
+      if (rows == t->seenRows) ++t->untouched;
+    }
+    t->seenKeys = keys;
+    t->seenRows = rows;
+  }
+  sqlite3_reset(s);
+  if (rc != SQLITE_DONE) {
+    // Unknown what changed: every counted table is read again.
+    for (TableChanges* t : std::as_const(m_byCounterId)) t->seenKeys = t->seenRows = -1;
+  }
+}
+
+// Before this connection's commit, under its write lock: the counters move by
+// its own changes only, unless another connection committed before the lock
+// was taken; that table is then read again.
+void Database::takeCountsBeforeCommit() {
+  m_seenAtCommit.clear();
+  if (!m_counters || !m_writeBegun) return;
+  try {
+    if (schemaVersion() != m_countersSchema) readChangeCounters(false);
+    if (!m_counters) return;
+    if (!m_counterRead.isValid())
+      m_counterRead = prepare(QStringLiteral("SELECT id, sleutels, rijen FROM %1").arg(QLatin1String(ChangeCounterTable)));
+    sqlite3_stmt* s = m_counterRead.m_stmt;
+    sqlite3_reset(s);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+      TableChanges* t = m_byCounterId.value(sqlite3_column_int64(s, 0));
+      if (!t) continue;
+      const qint64 keys = sqlite3_column_int64(s, 1), rows = sqlite3_column_int64(s, 2);
+      if (t->seenKeys < 0 || keys != t->seenKeys + t->txKeys)
+        ++t->own;
+      else if (rows != t->seenRows + t->txRows)
+        ++t->rowsOnly;
+      m_seenAtCommit.append({t, keys, rows});
+    }
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) throw errorFrom(rc, QString::fromUtf8(sqlite3_errmsg(m_handle)));
+  } catch (const DbError&) {
+    // The commit goes on; what was read of every counted table is read again.
+    m_seenAtCommit.clear();
+    for (TableChanges* t : std::as_const(m_byCounterId)) {
+      ++t->own;
+      t->seenKeys = t->seenRows = -1;
+    }
+  }
+}
+
+// A write outside a transaction commits with its statement: the counters
+// moved by its own changes (and by whatever other connections committed
+// before, which the next look still finds).
+void Database::statementEnded(bool done) {
+  if (m_writeBegun || m_txTables.isEmpty()) return;
+  if (done)
+    for (TableChanges* t : std::as_const(m_txTables))
+      if (t->counterId != 0 && t->seenKeys >= 0) {
+        t->seenKeys += t->txKeys;
+        t->seenRows += t->txRows;
+      }
+  forgetTransactionCounts();
+}
+
+void Database::forgetTransactionCounts() {
+  for (TableChanges* t : std::as_const(m_txTables)) t->txKeys = t->txRows = 0;
+  m_txTables.clear();
 }
 
 void Database::touchRead() {
@@ -364,7 +592,8 @@ void Database::aboutToRun(bool readOnly) {
 QStringList Database::tableNames() {
   if (!m_tableNamesKnown) {
     Statement q = prepare(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
+        "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name <> ? ORDER BY name"));
+    q.addBindValue(QString::fromLatin1(ChangeCounterTable));  // the program's own bookkeeping, nobody's data
     q.exec();
     m_tableNames.clear();
     m_tableByFolded.clear();
@@ -457,8 +686,11 @@ TableInfo Database::readTableInfo(const QString& name) {
 }
 
 void Database::createTable(const TableDef& table) {
+  Transaction tx(*this, QStringLiteral("Tabel aanmaken"));
   execute(createTableSql(table));
   for (const QString& s : createIndexSql(table)) execute(s);
+  if (m_counters) addChangeCounter(physicalTableName(table.name));
+  tx.commit();
   invalidateSchema();
 }
 
@@ -533,15 +765,23 @@ void Database::commitTransaction() {
     throw DbError(QStringLiteral("De actie '%1' is teruggedraaid omdat een deel ervan mislukte").arg(name));
   }
   if (m_writeBegun) {
+    takeCountsBeforeCommit();
     const int rc = sqlite3_exec(m_handle, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
       const DbError e = errorFrom(rc, QString::fromUtf8(sqlite3_errmsg(m_handle)));
+      m_seenAtCommit.clear();
       rollbackTransaction();
       throw e;
     }
     m_writeBegun = false;
+    for (const SeenCount& c : std::as_const(m_seenAtCommit)) {
+      c.table->seenKeys = c.keys;
+      c.table->seenRows = c.rows;
+    }
+    m_seenAtCommit.clear();
     ++m_generation;  // other components' buffers of what was written
   }
+  forgetTransactionCounts();
   m_depth = 0;
   m_wrote = false;
   m_txName.clear();
@@ -555,6 +795,7 @@ void Database::rollbackTransaction() {
   }
   if (m_writeBegun) sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
   m_writeBegun = false;
+  forgetTransactionCounts();
   m_rollbackOnly = false;
   m_txName.clear();
   if (!m_wrote) return;

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <list>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/db/dberror.h"
 #include "platform/db/openmarker.h"
@@ -117,14 +118,38 @@ public:
   // Counts the changes seen: another connection's commits (seen by touchRead)
   // and this connection's own. Buffers of an older generation are read again.
   quint64 generation() const { return m_generation; }
-  // The same for one table: another connection's commits (SQLite does not say
-  // which tables they touched) and this connection's own row changes there.
-  // Equal counts mean that what was read of the table still stands.
+  // The same for one table: another connection's commits that touched it and
+  // this connection's own row changes there. Equal counts mean that what was
+  // read of the table still stands. SQLite does not say which tables another
+  // connection changed; the file's change counters do (see below), and a
+  // table without a counter counts every foreign commit.
   quint64 changeCount(const QString& physicalTable) const { return changeCountOfKey(physicalTable.toLower()); }
   // The same by the table's stored name in lower case.
   quint64 changeCountOfKey(const QString& lowerCaseTable) const {
-    return m_foreignChanges + m_ownChanges.value(lowerCaseTable);
+    const auto it = m_changes.find(lowerCaseTable);
+    if (it == m_changes.end()) return m_foreignChanges;
+    return m_foreignChanges + it->second.own + it->second.rowsOnly - it->second.untouched;
   }
+  // Only the changes that add or remove rows (or change a row's key): equal
+  // counts mean the table's set of keys still stands, although fields of its
+  // rows may have changed.
+  quint64 keyChangeCountOfKey(const QString& lowerCaseTable) const {
+    const auto it = m_changes.find(lowerCaseTable);
+    if (it == m_changes.end()) return m_foreignChanges;
+    return m_foreignChanges + it->second.own - it->second.keysUntouched;
+  }
+
+  // Change counters: a row per table in "zelvo_wijzigingen", counted up in
+  // the same transaction as every change to the table, by any program, through
+  // triggers in the file. A table counts only while its triggers stand as made
+  // here; one recreated without them counts every foreign commit again.
+  static constexpr const char* ChangeCounterTable = "zelvo_wijzigingen";
+  // Makes the counter table and every table's counter and triggers that are
+  // missing (the update tool, for files made before the counters). In the
+  // running transaction, or one of its own.
+  void installChangeCounters();
+  // Whether the table's changes are counted in the file.
+  bool changesCounted(const QString& physicalTable);
 
   // Another connection's commits seen so far (and rollbacks of this one).
   quint64 foreignChanges() const { return m_foreignChanges; }
@@ -150,6 +175,27 @@ private:
   void endSnapshot();
   void checkDataVersion();
   static void rowChanged(void* self, int op, const char* dbName, const char* table, long long rowid);
+  // What changed in one table, beside the foreign commits seen (m_foreignChanges).
+  struct TableChanges {
+    quint64 own = 0;            // this connection's row changes, and foreign ones found at its commits
+    quint64 rowsOnly = 0;       // foreign changes of fields only, found at this connection's commits
+    quint64 untouched = 0;      // foreign commits seen that left the counted table alone
+    quint64 keysUntouched = 0;  // ... that added or removed none of its rows
+    qint64 counterId = 0;       // its row in the counter table; 0: not counted
+    qint64 seenKeys = -1;       // the counter's values as last seen
+    qint64 seenRows = -1;
+    qint64 txKeys = 0;  // own rows added or removed in the running write transaction
+    qint64 txRows = 0;  // own rows changed in it
+  };
+  TableChanges& changesOf(const QString& lowerCaseTable) { return m_changes[lowerCaseTable]; }
+  void createCounterTable();
+  void addChangeCounter(const QString& storedName);
+  void readChangeCounters(bool seen);
+  void takeForeignCounts();
+  void takeCountsBeforeCommit();
+  void forgetTransactionCounts();
+  void statementEnded(bool done);
+  qint64 schemaVersion();
 
   QString m_path;
   sqlite3* m_handle = nullptr;
@@ -163,10 +209,24 @@ private:
   qint64 m_lastDataVersion = -1;
   quint64 m_generation = 0;
   quint64 m_foreignChanges = 0;
-  QHash<QString, quint64> m_ownChanges;  // by lower-case table name
+  // By lower-case table name; a node map, so that the update hook may keep a
+  // pointer to the entry of the table it saw last.
+  std::unordered_map<QString, TableChanges> m_changes;
   quint64 m_rowChangesReported = 0;  // by the update hook
   QByteArray m_lastChangedTable;
-  quint64* m_lastChangedCount = nullptr;
+  TableChanges* m_lastChanged = nullptr;
+  bool m_counters = false;  // the file has the counter table
+  qint64 m_countersSchema = -1;  // the schema version the counters were checked at
+  Statement m_counterRead;
+  QHash<qint64, TableChanges*> m_byCounterId;
+  Statement m_schemaVersion;
+  struct SeenCount {
+    TableChanges* table;
+    qint64 keys;
+    qint64 rows;
+  };
+  QVector<SeenCount> m_seenAtCommit;  // taken when the running commit succeeds
+  QVector<TableChanges*> m_txTables;  // tables with own changes in the running write transaction
   int m_readDepth = 0;
   bool m_readBegun = false;
   bool m_writeBegun = false;

@@ -225,7 +225,8 @@ void DataSet::setRows(QVector<qint64> keys, QVector<QVector<QVariant>> rows) {
   rows.resize(m_keys.size());
   m_rows = std::move(rows);
   m_fetchedRows = 0;
-  m_keysVersion = m_rowsVersion = tracksChanges() ? changeCount() : 0;
+  m_keysVersion = tracksChanges() ? keyChangeCount() : 0;
+  m_rowsVersion = tracksChanges() ? changeCount() : 0;
 }
 
 void DataSet::noteFetched() {
@@ -241,7 +242,9 @@ void DataSet::dropStaleRows() {
   m_fetchedRows = 0;
 }
 
-bool DataSet::rangeIsCurrent() { return tracksChanges() && m_keysVersion == changeCount(); }
+bool DataSet::rangeIsCurrent() { return tracksChanges() && m_keysVersion == keyChangeCount(); }
+
+bool DataSet::rowsAreCurrent() { return rangeIsCurrent() && m_rowsVersion == changeCount(); }
 
 bool DataSet::repositionAfterWrite(qint64, bool, const QVector<bool>&) { return false; }
 

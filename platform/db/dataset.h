@@ -168,6 +168,10 @@ protected:
   // shows the next time it shows a record.
   virtual bool tracksChanges() const { return false; }
   virtual quint64 changeCount() { return 0; }
+  // The same for the range's keys only (rows added or removed): a range whose
+  // key count stands keeps its keys and forgets its rows when the row count
+  // moved.
+  virtual quint64 keyChangeCount() { return changeCount(); }
   // The buffered rows are stale: forget them (rows are fetched again when
   // they are shown) or read the range again.
   virtual void dropStaleRows();
@@ -205,7 +209,8 @@ protected:
   // A row fetched on its own was put in the buffer: the buffer keeps a
   // bounded number of them.
   void noteFetched();
-  bool rangeIsCurrent();
+  bool rangeIsCurrent();   // the keys as read still stand
+  bool rowsAreCurrent();   // ... and so do the buffered rows
   void shownAsWritten(qint64 key);
   void catchUpIfStale();
   // Runs a step after a commit; a failure goes to the after-commit reporter.
@@ -234,7 +239,7 @@ protected:
   QVector<qint64> m_keys;
   QVector<QVector<QVariant>> m_rows;  // an empty row: not fetched yet
   int m_fetchedRows = 0;              // rows fetched on their own since the last sweep
-  quint64 m_keysVersion = 0;          // changeCount() when the keys were read
+  quint64 m_keysVersion = 0;          // keyChangeCount() when the keys were read
   quint64 m_rowsVersion = 0;          // changeCount() when the buffered rows were read
   int m_pos = -1;
   bool m_bof = true;

@@ -115,6 +115,7 @@ void DataSet::post() {
     if (wrote && tracksChanges()) db.touchRead();  // another workstation's commit since the last look?
     foreignBefore = db.foreignChanges();
     keysCurrent = rangeIsCurrent();
+    rowsStale = keysCurrent && !rowsAreCurrent();  // fields changed elsewhere, no row added or removed
     if (wrote && !keysCurrent && tracksChanges() && m_keysVersion != ~quint64(0) && keySetUnchanged())
       keysCurrent = rowsStale = true;
   }
@@ -152,7 +153,8 @@ void DataSet::post() {
   db.touchRead();  // another workstation's commit since the keys were read?
   if (rowsStale && db.foreignChanges() == foreignBefore) dropStaleRows();
   if (wrote && keysCurrent && db.foreignChanges() == foreignBefore && repositionAfterWrite(key, inserting, m_changed)) {
-    m_keysVersion = m_rowsVersion = changeCount();
+    m_keysVersion = keyChangeCount();
+    m_rowsVersion = changeCount();
     m_bof = m_eof = false;
     makeCurrent();
   } else {
@@ -246,6 +248,7 @@ void DataSet::deleteRecord() {
   Database& db = requireDatabase();
   const qint64 key = currentKey();
   const bool keysCurrent = rangeIsCurrent();
+  const bool rowsCurrent = rowsAreCurrent();
   const quint64 foreignBefore = db.foreignChanges();
   {
     Transaction tx(db, QStringLiteral("Verwijderen %1").arg(m_name));
@@ -261,7 +264,9 @@ void DataSet::deleteRecord() {
       Database::ReadScope scope(db);  // the re-read in one read transaction
       db.touchRead();
       if (keysCurrent && db.foreignChanges() == foreignBefore && removeAfterDelete(pos)) {
-        m_keysVersion = m_rowsVersion = changeCount();
+        if (!rowsCurrent) dropStaleRows();
+        m_keysVersion = keyChangeCount();
+        m_rowsVersion = changeCount();
         const int count = static_cast<int>(m_keys.size());
         m_pos = count == 0 ? -1 : qMin(pos, count - 1);
         m_bof = m_eof = count == 0;
@@ -286,7 +291,7 @@ void DataSet::refresh() {
   db.touchRead();
   // Nothing changed since the range was read: the record is shown again
   // (with its calculated fields), without reading anything.
-  if (rangeIsCurrent())
+  if (rowsAreCurrent())
     makeCurrent();
   else
     reloadAndPosition(currentKey() ? std::optional<qint64>(currentKey()) : std::nullopt, m_pos);

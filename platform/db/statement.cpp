@@ -110,8 +110,12 @@ void Statement::exec() {
         (static_cast<quint64>(total - totalBefore) != m_db->m_rowChangesReported - reportedBefore || total == totalBefore))
       ++m_db->m_foreignChanges;
     sqlite3_reset(m_stmt);
+    if (m_db && !readOnly) m_db->statementEnded(true);
   } else {
-    if (m_db && !readOnly) ++m_db->m_foreignChanges;
+    if (m_db && !readOnly) {
+      ++m_db->m_foreignChanges;
+      m_db->statementEnded(false);
+    }
     fail(rc);
   }
 }

@@ -155,7 +155,7 @@ void Table::masterChanged(bool force) {
   if (!active()) return;
   const bool linked = linkActive();
   const QVariantList values = linked ? masterValues() : QVariantList();
-  if (!force && m_synced && linked == m_lastLinkActive && values == m_lastMaster && rangeIsCurrent()) return;
+  if (!force && m_synced && linked == m_lastLinkActive && values == m_lastMaster && rowsAreCurrent()) return;
   if (!force && m_followingSuspended && state() == DataSetState::Browse) {
     // Read again by whatever reads the table next, for the master record then.
     m_synced = false;

@@ -79,6 +79,7 @@ protected:
   std::optional<qint64> findRow(const QList<Field*>& fields, const QVariantList& values, LocateOptions options) override;
   bool tracksChanges() const override { return true; }
   quint64 changeCount() override;
+  quint64 keyChangeCount() override;
   void dropStaleRows() override;
   bool repositionAfterWrite(qint64 key, bool inserted, const QVector<bool>& changed) override;
   bool removeAfterDelete(int pos) override;

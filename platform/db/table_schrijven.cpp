@@ -64,6 +64,13 @@ quint64 Table::changeCount() {
   return requireDatabase().changeCountOfKey(m_changeKey);
 }
 
+quint64 Table::keyChangeCount() {
+  // Which rows a detail or a filter shows depends on their fields.
+  if (m_physical.isEmpty() || linkActive() || (m_filtered && !m_filter.trimmed().isEmpty())) return changeCount();
+  if (m_changeKey.isEmpty()) m_changeKey = m_physical.toLower();
+  return requireDatabase().keyChangeCountOfKey(m_changeKey);
+}
+
 void Table::dropStaleRows() {
   // A detail's few rows are read again whole (rows of its client added
   // elsewhere show too); a large range forgets its rows and keeps its keys.
