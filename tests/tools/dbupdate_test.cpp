@@ -52,6 +52,8 @@ TEST_F(DbUpdate, AnOldDatabaseGetsTheListedColumnsInOrderThenTheRestAndASecondRu
     for (const db::TableDef& t : tables::tableDefinitions())
       for (const db::FieldDef& f : db.missingColumns(t))
         EXPECT_EQ(f.type, db::FieldType::AutoInc) << t.name.toStdString() << "." << f.name.toStdString();
+    // Every table, old or new, has its change counter.
+    for (const QString& t : db.tableNames()) EXPECT_TRUE(db.changesCounted(t)) << t.toStdString();
     // The lookup that came new has its starting rows; the data is untouched.
     db::Statement q = db.prepare(QStringLiteral("SELECT count(*) FROM Biljet"));
     db.exec(q);
