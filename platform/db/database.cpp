@@ -81,6 +81,8 @@ Database::Database(const QString& filePath, OpenMode mode, int busyTimeoutMs) {
     m_marker.place(m_path);
   } catch (...) {
     m_dataVersion = Statement();
+    m_counterRead = Statement();
+    m_schemaVersion = Statement();
     sqlite3_close_v2(m_handle);
     m_handle = nullptr;
     throw;
@@ -93,6 +95,8 @@ Database::~Database() {
   m_cacheIndex.clear();
   m_cache.clear();
   m_dataVersion = Statement();
+  m_counterRead = Statement();
+  m_schemaVersion = Statement();
   // A transaction still running rolls back as the connection closes.
   sqlite3_close_v2(m_handle);
 }
