@@ -6,6 +6,8 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+#include "mainprogram/shell/common/paneelcache.h"
+
 namespace zelvo::shell {
 
 StatusPanelBar::StatusPanelBar(int panelCount, QWidget* parent) : QWidget(parent) {
@@ -70,7 +72,10 @@ void StatusPanelBar::paintEvent(QPaintEvent* event) {
   for (int i = 0; i < panelCount(); ++i) {
     const QRect r = panelRect(i);
     if (r.width() <= 0 || !event->rect().intersects(r)) continue;
-    qDrawShadePanel(&painter, r.adjusted(1, 1, -1, -1), palette(), true, 1);
+    // Every panel's sunken frame looks the same for a size: drawn once, copied after.
+    const QRect vak = r.adjusted(1, 1, -1, -1);
+    tekenUitPixmapCache(painter, vak, QStringLiteral("zelvo-statuspaneel:%1").arg(palette().cacheKey(), 0, 16),
+                        [this](QPainter& p, const QRect& v) { qDrawShadePanel(&p, v, palette(), true, 1); });
     const Panel& panel = panels_[static_cast<std::size_t>(i)];
     if (panel.ownerDrawn) {
       emit drawPanel(i, &painter, r);
