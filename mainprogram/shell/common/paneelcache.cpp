@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QMainWindow>
 #include <QPaintEngine>
 #include <QPainter>
@@ -13,8 +14,16 @@
 #include <QStyleOption>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
+#include <utility>
 
 namespace zelvo::shell {
+
+namespace {
+// The kinds of drawing this file keeps.
+constexpr qint64 SoortEditPaneel = 1;
+constexpr qint64 SoortWerkbalk = 2;
+}  // namespace
 
 QStyle* kopieVanApplicatieStijl() {
   if (QStyle* copy = QStyleFactory::create(QApplication::style()->name())) return copy;
@@ -59,22 +68,18 @@ bool kopieGeeftZelfdeBeeld(const QPainter& painter, const QPoint& at, qreal dpr)
   return plek.x() == std::floor(plek.x()) && plek.y() == std::floor(plek.y());
 }
 
-// A key of a drawing: its kind and the values it depends on. The palette's
-// key covers its colours and brushes.
-QString sleutelVan(QLatin1String soort, std::initializer_list<qint64> delen) {
-  QString sleutel;
-  sleutel.reserve(112);
-  sleutel += soort;
-  for (const qint64 deel : delen) {
-    sleutel += QLatin1Char(':');
-    sleutel += QString::number(deel, 16);
-  }
-  return sleutel;
+// The pixmaps' handles in Qt's pixmap cache by their keys' bytes: a key is
+// looked up without being written out as text on every paint. Qt's cache
+// drops pixmaps as it needs room; the handles are forgotten after a while,
+// when palettes made and dropped (a focus colour) have piled up keys.
+QHash<QByteArray, QPixmapCache::Key>& handvatten() {
+  static QHash<QByteArray, QPixmapCache::Key> bekend;
+  return bekend;
 }
 
 }  // namespace
 
-void tekenUitPixmapCache(QPainter& painter, const QRect& rect, const QString& sleutel,
+void tekenUitPixmapCache(QPainter& painter, const QRect& rect, std::initializer_list<qint64> sleutel,
                          const std::function<void(QPainter&, const QRect&)>& teken, const QColor& onder) {
   if (rect.isEmpty()) return;
   const qreal dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
@@ -82,13 +87,17 @@ void tekenUitPixmapCache(QPainter& painter, const QRect& rect, const QString& sl
     teken(painter, rect);
     return;
   }
-  QString volledig = sleutel;
-  volledig += QLatin1Char(':') + QString::number(rect.width()) + QLatin1Char('x') + QString::number(rect.height()) +
-              QLatin1Char('@') + QString::number(qint64(dpr)) + QLatin1Char('/') +
-              QString::number(int(painter.renderHints()), 16) + QLatin1Char('/') +
-              (onder.isValid() ? QString::number(onder.rgba64(), 16) : QString());
+  const qint64 rest[] = {rect.width(), rect.height(), qint64(dpr), qint64(painter.renderHints()),
+                         onder.isValid() ? qint64(quint64(onder.rgba64())) : -1};
+  QByteArray bytes;
+  bytes.reserve(int((sleutel.size() + std::size(rest)) * sizeof(qint64)));
+  bytes.append(reinterpret_cast<const char*>(sleutel.begin()), qsizetype(sleutel.size() * sizeof(qint64)));
+  bytes.append(reinterpret_cast<const char*>(rest), qsizetype(sizeof(rest)));
+
+  QHash<QByteArray, QPixmapCache::Key>& bekend = handvatten();
   QPixmap beeld;
-  if (!QPixmapCache::find(volledig, &beeld)) {
+  const auto it = bekend.constFind(bytes);
+  if (it == bekend.cend() || !QPixmapCache::find(*it, &beeld)) {
     beeld = QPixmap(rect.size() * dpr);
     beeld.setDevicePixelRatio(dpr);
     beeld.fill(onder.isValid() ? onder : QColor(Qt::transparent));
@@ -99,7 +108,11 @@ void tekenUitPixmapCache(QPainter& painter, const QRect& rect, const QString& sl
     p.setFont(painter.font());
     teken(p, QRect(QPoint(0, 0), rect.size()));
     p.end();
-    QPixmapCache::insert(volledig, beeld);
+    if (bekend.size() >= 4096) {
+      for (const QPixmapCache::Key& k : std::as_const(bekend)) QPixmapCache::remove(k);
+      bekend.clear();
+    }
+    bekend.insert(bytes, QPixmapCache::insert(beeld));
   }
   painter.drawPixmap(rect.topLeft(), beeld);
 }
@@ -111,18 +124,16 @@ bool PaneelCache::tekenPaneel(const QStyleOption& option, QPainter& painter, con
   if (widget && (qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()) ||
                  qobject_cast<const QComboBox*>(widget->parentWidget())))
     return false;
-  const QString sleutel =
-      sleutelVan(QLatin1String("zelvo-paneel"),
-                 {qint64(reinterpret_cast<quintptr>(this)), qint64(option.state), qint64(option.direction),
-                  option.palette.cacheKey(), qint64(frame->lineWidth), qint64(frame->midLineWidth),
-                  qint64(frame->features), qint64(frame->frameShape)});
   // The panel's antialiased edges blend with what lies below: copied only
   // over the edit's own solid background, which Qt filled before the panel.
   if (!widget || !widget->autoFillBackground() || option.rect != widget->rect()) return false;
   const QBrush& achter = widget->palette().brush(widget->backgroundRole());
   if (achter.style() != Qt::SolidPattern || !achter.isOpaque()) return false;
   tekenUitPixmapCache(
-      painter, option.rect, sleutel,
+      painter, option.rect,
+      {SoortEditPaneel, qint64(reinterpret_cast<quintptr>(this)), qint64(option.state), qint64(option.direction),
+       option.palette.cacheKey(), qint64(frame->lineWidth), qint64(frame->midLineWidth), qint64(frame->features),
+       qint64(frame->frameShape)},
       [&](QPainter& p, const QRect& r) {
         QStyleOptionFrame op(*frame);
         op.rect = r;
@@ -137,13 +148,12 @@ bool PaneelCache::tekenWerkbalk(const QStyleOption& option, QPainter& painter, c
   if (!balk) return false;
   // Styles give a main window's tool bar a look of its own.
   const bool inHoofdvenster = widget && qobject_cast<const QMainWindow*>(widget->parentWidget());
-  const QString sleutel =
-      sleutelVan(QLatin1String("zelvo-werkbalk"),
-                 {qint64(reinterpret_cast<quintptr>(this)), qint64(option.state), qint64(option.direction),
-                  option.palette.cacheKey(), qint64(balk->toolBarArea), qint64(balk->positionOfLine),
-                  qint64(balk->positionWithinLine), qint64(balk->features), qint64(balk->lineWidth),
-                  qint64(balk->midLineWidth), qint64(inHoofdvenster)});
-  tekenUitPixmapCache(painter, option.rect, sleutel, [&](QPainter& p, const QRect& r) {
+  tekenUitPixmapCache(painter, option.rect,
+                      {SoortWerkbalk, qint64(reinterpret_cast<quintptr>(this)), qint64(option.state),
+                       qint64(option.direction), option.palette.cacheKey(), qint64(balk->toolBarArea),
+                       qint64(balk->positionOfLine), qint64(balk->positionWithinLine), qint64(balk->features),
+                       qint64(balk->lineWidth), qint64(balk->midLineWidth), qint64(inHoofdvenster)},
+                      [&](QPainter& p, const QRect& r) {
     QStyleOptionToolBar op(*balk);
     op.rect = r;
     QProxyStyle::drawControl(CE_ToolBar, &op, &p, widget);

@@ -10,18 +10,20 @@
 // of a page does) is copied; another is drawn straight.
 #include <QProxyStyle>
 #include <functional>
+#include <initializer_list>
 
 namespace zelvo::shell {
 
-// Draws in `rect` what `teken` draws there, from a pixmap kept under `sleutel`
-// (which must name everything the drawing depends on besides the rectangle's
-// size, the painter's hints and the surface's pixel ratio). The pixmap holds
-// the drawing made on `onder`, the solid colour the surface has there, or on
-// nothing when `onder` is invalid (then every pixel the drawing touches must
-// be opaque, or layers that blend would round differently once copied).
+// Draws in `rect` what `teken` draws there, from a pixmap kept under
+// `sleutel`: a number of its own for each kind of drawing first, then every
+// value the drawing depends on besides the rectangle's size, the painter's
+// hints and the surface's pixel ratio (a palette by its cache key). The pixmap
+// holds the drawing made on `onder`, the solid colour the surface has there,
+// or on nothing when `onder` is invalid (then every pixel the drawing touches
+// must be opaque, or layers that blend would round differently once copied).
 // Where a copy could differ from the drawing (not a raster surface, a turned,
 // scaled or half-pixel painter, another blend or opacity) it draws straight.
-void tekenUitPixmapCache(QPainter& painter, const QRect& rect, const QString& sleutel,
+void tekenUitPixmapCache(QPainter& painter, const QRect& rect, std::initializer_list<qint64> sleutel,
                          const std::function<void(QPainter&, const QRect&)>& teken, const QColor& onder = QColor());
 
 // A style of its own for a proxy to own, of the application's kind; the

@@ -10,6 +10,10 @@
 
 namespace zelvo::shell {
 
+namespace {
+constexpr qint64 SoortStatusPaneel = 3;  // a kind of drawing of its own in the pixmap cache
+}  // namespace
+
 StatusPanelBar::StatusPanelBar(int panelCount, QWidget* parent) : QWidget(parent) {
   setPanelCount(panelCount);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -74,7 +78,7 @@ void StatusPanelBar::paintEvent(QPaintEvent* event) {
     if (r.width() <= 0 || !event->rect().intersects(r)) continue;
     // Every panel's sunken frame looks the same for a size: drawn once, copied after.
     const QRect vak = r.adjusted(1, 1, -1, -1);
-    tekenUitPixmapCache(painter, vak, QStringLiteral("zelvo-statuspaneel:%1").arg(palette().cacheKey(), 0, 16),
+    tekenUitPixmapCache(painter, vak, {SoortStatusPaneel, palette().cacheKey()},
                         [this](QPainter& p, const QRect& v) { qDrawShadePanel(&p, v, palette(), true, 1); });
     const Panel& panel = panels_[static_cast<std::size_t>(i)];
     if (panel.ownerDrawn) {

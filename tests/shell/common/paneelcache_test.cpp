@@ -92,10 +92,14 @@ TEST(PaneelCache, AnEditLooksTheSameAsDrawnByTheStyleInEveryState) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return elders->hasFocus(); }));
     // Each drawn in its state (only one of them can hold the focus at a time).
     g.zet(gewoon.edit);
-    if (g.focus) EXPECT_TRUE(QTest::qWaitFor([&] { return gewoon.edit->hasFocus(); }));
+    if (g.focus) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return gewoon.edit->hasFocus(); }));
+    }
     const QImage verwacht = beeld(gewoon.achter);
     g.zet(gecached.edit);
-    if (g.focus) EXPECT_TRUE(QTest::qWaitFor([&] { return gecached.edit->hasFocus(); }));
+    if (g.focus) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return gecached.edit->hasFocus(); }));
+    }
     // The first drawing fills the cache, the second is copied from it.
     EXPECT_EQ(verschil(beeld(gecached.achter), verwacht), "");
     EXPECT_EQ(verschil(beeld(gecached.achter), verwacht), "");
@@ -119,7 +123,7 @@ TEST(PaneelCache, ADrawingIsMadeOnceAndCopiedWherePixelsMatch) {
   const QRect vak(5, 7, 100, 19);
   const QImage recht = teken([&](QPainter& p) { paneel(p, vak); });
   getekend = 0;
-  const QString sleutel = QStringLiteral("test-paneel:%1").arg(palet.cacheKey());
+  const std::initializer_list<qint64> sleutel = {1000, palet.cacheKey()};
   for (int keer = 0; keer < 2; ++keer)
     EXPECT_EQ(teken([&](QPainter& p) { tekenUitPixmapCache(p, vak, sleutel, paneel); }), recht) << keer;
   EXPECT_EQ(getekend, 1);
