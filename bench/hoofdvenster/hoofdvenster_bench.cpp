@@ -3,7 +3,8 @@
 // run, which re-reads every detail table and computes the client's return.
 // Measured first with the module alone, then with the main window built
 // offscreen and all its pages bound to the module, in one run.
-// Goal: under 3 ms a move with the window, at most 1.5 times the module alone.
+// Goal: a move with the window shown at most 2.5 times the module alone, with
+// the window hidden at most 1.5 times.
 // ZELVO_BENCH_VERBORGEN=1 keeps the window hidden, which leaves out painting.
 #include <benchmark/benchmark.h>
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "mainprogram/engine/rules/definitiveaangifte.h"
@@ -124,8 +125,13 @@ TEST_F(Paginas, TextLongerThanTheFieldIsRefusedWithAMessage) {
 }
 
 TEST_F(Paginas, AnotherClientShowsOnEveryPage) {
+  // The children grid, like the edits, catches up with the record when its page shows.
+  auto kinderen = [this] {
+    toonPagina(2);
+    return w<TDBGrid>("DBGrid_Kinderen")->model()->rowCount();
+  };
   EXPECT_EQ(getoond("DBEdit_Div2"), "01-01-2011");
-  EXPECT_EQ(w<TDBGrid>("DBGrid_Kinderen")->model()->rowCount(), 2);
+  EXPECT_EQ(kinderen(), 2);
   EXPECT_EQ(getoond("DBEdit_Kinderkorting"), "J");
   toonPagina(0);
   dm().Tbl_BelPlichtige->next();
@@ -135,9 +141,37 @@ TEST_F(Paginas, AnotherClientShowsOnEveryPage) {
   EXPECT_EQ(getoond("DBEdit_Div3"), "");
   EXPECT_EQ(getoond("DBEdit_Kinderkorting"), "N");
   EXPECT_EQ(w<TDBGrid>("DBGrid_Kinderen")->dataSet()->recordCount(), 0);
+  EXPECT_EQ(kinderen(), 1);  // the empty row where typing begins the first child
+  EXPECT_EQ(w<TDBGrid>("DBGrid_Kinderen")->model()->index(0, 0).data().toString(), "");
+  dm().Tbl_BelPlichtige->prior();  // shown meanwhile
+  settle();
+  EXPECT_EQ(w<TDBGrid>("DBGrid_Kinderen")->model()->rowCount(), 2);
+  EXPECT_NE(w<TDBGrid>("DBGrid_Kinderen")->model()->index(0, 0).data().toString(), "");
+  toonPagina(0);
+  dm().Tbl_BelPlichtige->next();
+  settle();
   EXPECT_EQ(tekst("lblLeeftijd"), "30 jr ('11)");
   EXPECT_EQ(tekst("lblLeeftijdPar"), "");
   EXPECT_FALSE(w<QWidget>("SpdBttn_Vrouw")->isEnabled());  // no fiscal partner
+}
+
+TEST_F(Paginas, StatusBarsAndTheToolBarLookAsThoughDrawnStraight) {
+  // A status bar paints the window's colour below it itself; the tool bar's
+  // background is copied from a pixmap. Neither changes a pixel.
+  for (int i = 0; i < venster->PageControl1->count(); ++i) {
+    toonPagina(i);
+    auto* bar = venster->PageControl1->widget(i)->findChild<StatusPanelBar*>();
+    ASSERT_NE(bar, nullptr) << i;
+    const QRect vak(bar->mapTo(venster.get(), QPoint(0, 0)), bar->size());
+    const QImage eigen = venster->grab(vak).toImage();
+    bar->setAutoFillBackground(false);
+    EXPECT_EQ(venster->grab(vak).toImage(), eigen) << i;
+    bar->setAutoFillBackground(true);
+  }
+  auto* balk = w<QToolBar>("ToolBar1");
+  const QImage gecached = balk->grab().toImage();
+  balk->setStyle(QApplication::style());
+  EXPECT_EQ(balk->grab().toImage(), gecached);
 }
 
 TEST_F(Paginas, TheCurrentPersonSetsMenusColoursAndStatusPanels) {

@@ -265,6 +265,19 @@ TEST_F(Paginawissel, TheReturnTypeChangesOnlyThroughItsOpenList) {
   EXPECT_EQ(biljet->currentText(), gekozen);
 }
 
+TEST_F(Paginawissel, TheReturnTypeListShowsTheFieldAgainOnEveryRecord) {
+  auto* biljet = w<TDBLookupComboBox>("DBLookupComboBox_Biljet");
+  ASSERT_EQ(biljet->currentText(), "O");
+  ASSERT_GT(biljet->count(), 1);
+  {
+    const QSignalBlocker stil(biljet);
+    biljet->setCurrentIndex((biljet->currentIndex() + 1) % biljet->count());
+  }
+  dm().Tbl_BelPlichtige->next();  // the next client's return is an O as well
+  settle();
+  EXPECT_EQ(biljet->currentText(), "O");
+}
+
 TEST_F(Paginawissel, AnArrowLeavingAClosedListBoxKeepsItsChoice) {
   db::Session::instance().database(AliasHuidigJaar).execute("INSERT INTO Consulenten (Naam) VALUES ('Anna Adviseur')");
   db::Session::instance().database(AliasHuidigJaar).execute(

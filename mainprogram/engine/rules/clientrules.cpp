@@ -108,11 +108,19 @@ QString IDDocStatusText(const QString& type, const QString& nummer, DateTime gel
 void ShowIDDocStatus(TDataModule1& dm) {
   ClientScreen* screen = dm.Screen();
   if (!screen) return;
-  const DateTime now = Clock::nowValue();
-  screen->ShowIDDocStatus(
-      1, IDDocStatusText(tekst(dm, "IDDOC_TYPE"), tekst(dm, "IDDOC_NUMMER"), veld(dm, "IDDOC_GELDIG").asDate(), now));
-  screen->ShowIDDocStatus(2, IDDocStatusText(tekst(dm, "P_IDDOC_TYPE"), tekst(dm, "P_IDDOC_NUMMER"),
-                                             veld(dm, "P_IDDOC_GELDIG").asDate(), now));
+  // The clock is read once, and only for a complete document: reading the
+  // local time costs more than the rest of a client move's labels.
+  std::optional<DateTime> now;
+  auto status = [&](const char* type, const char* nummer, const char* geldig) {
+    const QString t = tekst(dm, type);
+    const QString n = tekst(dm, nummer);
+    const DateTime tot = veld(dm, geldig).asDate();
+    if (t.isEmpty() || n.isEmpty() || tot.isEmpty()) return IDDocStatusText(t, n, tot, DateTime());
+    if (!now) now = Clock::nowValue();
+    return IDDocStatusText(t, n, tot, *now);
+  };
+  screen->ShowIDDocStatus(1, status("IDDOC_TYPE", "IDDOC_NUMMER", "IDDOC_GELDIG"));
+  screen->ShowIDDocStatus(2, status("P_IDDOC_TYPE", "P_IDDOC_NUMMER", "P_IDDOC_GELDIG"));
 }
 
 void CheckSofinummer(TDataModule1& dm, db::Field& field) { checkSofinummer(dm, field); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "mainprogram/shell/common/inputexception.h"
+#include "mainprogram/shell/common/paneelcache.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 #include "platform/ui/guard.h"
@@ -39,6 +40,7 @@ public:
 
 TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), limit_(new LengthLimit(this)) {
   setProperty("dataAware", true);
+  setStyle(PaneelCache::gedeeld());
   setValidator(limit_);
   connect(this, &QLineEdit::textEdited, this, &TDBEdit::textWasEdited);
 }

@@ -70,6 +70,7 @@ TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent) {
 TDBGrid::~TDBGrid() {
   // The model goes before the view's base; it must not call back.
   model_.onSynced = nullptr;
+  model_.holdWhile = nullptr;
   model_.onUpdateData = nullptr;
   model_.onWriteError = nullptr;
   setModel(nullptr);
@@ -142,6 +143,16 @@ void TDBGrid::clearSelectedField() {
 }
 
 void TDBGrid::refresh() { viewport()->update(); }
+
+void TDBGrid::setOnlyWhileVisible(bool on) {
+  model_.holdWhile = on ? std::function<bool()>([this] { return !isVisible(); }) : nullptr;
+  if (!on) model_.catchUp();
+}
+
+void TDBGrid::showEvent(QShowEvent* event) {
+  QTableView::showEvent(event);
+  model_.catchUp();
+}
 
 void TDBGrid::followDataSet() {
   const int row = model_.currentRow();

@@ -65,11 +65,16 @@ public:
 
   DataSetModel& dataModel() { return model_; }
 
+  // Follows the dataset only while the grid is shown; what changed while it
+  // was hidden (a page that is not shown) is read when it shows.
+  void setOnlyWhileVisible(bool on);
+
 signals:
   // A new in-place editor; key filters attach to it.
   void editorCreated(QLineEdit* editor);
 
 protected:
+  void showEvent(QShowEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:

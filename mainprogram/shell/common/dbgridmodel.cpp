@@ -62,7 +62,20 @@ void DataSetModel::writeCell(int column, const QString& text) {
   if (f) writeFieldText(*f, text);
 }
 
+void DataSetModel::catchUp() {
+  if (behind_) sync();
+}
+
 void DataSetModel::sync() {
+  if (holdWhile && holdWhile()) {
+    if (behind_) return;
+    behind_ = true;
+    beginResetModel();
+    rows_.reset(nullptr);
+    endResetModel();
+    return;
+  }
+  behind_ = false;
   db::DataSet* ds = dataSet();
   const QVector<qint64> oldKeys = rows_.keys();
   const int oldCount = rows_.rowCount();

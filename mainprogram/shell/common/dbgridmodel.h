@@ -58,6 +58,12 @@ public:
 
   // Re-reads the rows; the grid calls it after any change of the dataset.
   void sync();
+  // While holdWhile says so (a grid that is not shown), a change of the
+  // dataset is not followed: the model shows no rows from the first such
+  // change on, and catchUp() reads them again. A hidden grid then costs a
+  // client move nothing, and never holds rows the dataset no longer has.
+  std::function<bool()> holdWhile;
+  void catchUp();
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -102,6 +108,7 @@ private:
   QList<GridColumn> columns_;
   mutable DataSetRows rows_;
   bool readOnly_ = false;
+  bool behind_ = false;
 };
 
 }  // namespace zelvo::shell

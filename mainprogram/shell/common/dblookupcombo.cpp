@@ -36,6 +36,7 @@ void TDBLookupComboBox::refreshList() {
     }
     listKeys_.clear();
     listRead_ = false;
+    ++listVersion_;
     return;
   }
   // The rows are read again only when the lookup's range changed.
@@ -47,6 +48,7 @@ void TDBLookupComboBox::refreshList() {
   for (int r = 0; r < rows.keys().size(); ++r) addItem(rows.text(r, listField_, true));
   listKeys_ = list->bufferedKeys();
   listRead_ = true;
+  ++listVersion_;
 }
 
 void TDBLookupComboBox::showField() {
@@ -54,8 +56,12 @@ void TDBLookupComboBox::showField() {
   refreshList();
   const db::Field* f = field();
   const QString value = f ? f->asString() : QString();
+  if (listVersion_ == shownListVersion_ && value == shownValue_ && currentIndex() == shownIndex_) return;
   const QSignalBlocker block(this);
   setCurrentIndex(value.isEmpty() ? -1 : findText(value, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+  shownValue_ = value;
+  shownIndex_ = currentIndex();
+  shownListVersion_ = listVersion_;
 }
 
 void TDBLookupComboBox::chosen(int index) {

@@ -53,6 +53,12 @@ private:
   QString keyField_, listField_;
   QVector<qint64> listKeys_;
   bool listRead_ = false;
+  int listVersion_ = 0;  // counts every new reading or clearing of the list
+  // What showField last put on view, so that the same value in the same list
+  // is not looked up again on every record.
+  QString shownValue_;
+  int shownIndex_ = -2;
+  int shownListVersion_ = -1;
   bool readOnlyAtRest_ = false;
   bool listOpen_ = false;
   bool showing_ = false;

@@ -1,25 +1,15 @@
 #include "mainprogram/shell/common/menulook.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QStyleFactory>
 #include <QStyleOption>
+
+#include "mainprogram/shell/common/paneelcache.h"
 
 namespace zelvo::shell {
 
-namespace {
-
-QStyle* copyOfApplicationStyle() {
-  // A style of its own for the proxy to own; the application keeps its own.
-  if (QStyle* copy = QStyleFactory::create(QApplication::style()->name())) return copy;
-  return QStyleFactory::create(QStringLiteral("Fusion"));
-}
-
-}  // namespace
-
-MenuLook::MenuLook(const MenuKleuren& kleuren) : QProxyStyle(copyOfApplicationStyle()), kleuren_(kleuren) {}
+MenuLook::MenuLook(const MenuKleuren& kleuren) : QProxyStyle(kopieVanApplicatieStijl()), kleuren_(kleuren) {}
 
 void MenuLook::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const {

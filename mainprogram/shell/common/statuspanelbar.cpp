@@ -6,7 +6,13 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+#include "mainprogram/shell/common/paneelcache.h"
+
 namespace zelvo::shell {
+
+namespace {
+constexpr qint64 SoortStatusPaneel = 3;  // a kind of drawing of its own in the pixmap cache
+}  // namespace
 
 StatusPanelBar::StatusPanelBar(int panelCount, QWidget* parent) : QWidget(parent) {
   setPanelCount(panelCount);
@@ -70,7 +76,10 @@ void StatusPanelBar::paintEvent(QPaintEvent* event) {
   for (int i = 0; i < panelCount(); ++i) {
     const QRect r = panelRect(i);
     if (r.width() <= 0 || !event->rect().intersects(r)) continue;
-    qDrawShadePanel(&painter, r.adjusted(1, 1, -1, -1), palette(), true, 1);
+    // Every panel's sunken frame looks the same for a size: drawn once, copied after.
+    const QRect vak = r.adjusted(1, 1, -1, -1);
+    tekenUitPixmapCache(painter, vak, {SoortStatusPaneel, palette().cacheKey()},
+                        [this](QPainter& p, const QRect& v) { qDrawShadePanel(&p, v, palette(), true, 1); });
     const Panel& panel = panels_[static_cast<std::size_t>(i)];
     if (panel.ownerDrawn) {
       emit drawPanel(i, &painter, r);

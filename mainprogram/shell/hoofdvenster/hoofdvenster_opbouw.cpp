@@ -12,7 +12,9 @@
 
 #include "mainprogram/shell/common/colours.h"
 #include "mainprogram/shell/common/dbedit.h"
+#include "mainprogram/shell/common/dbgrid.h"
 #include "mainprogram/shell/common/dbmemo.h"
+#include "mainprogram/shell/common/paneelcache.h"
 #include "mainprogram/shell/common/statushelpers.h"
 #include "mainprogram/shell/common/statuspanelbar.h"
 #include "mainprogram/shell/hoofdvenster/hoofdmenu.h"
@@ -55,6 +57,9 @@ void TFrm_Hoofd::bouwVenster() {
   ToolBar1->setMovable(false);
   ToolBar1->setFloatable(false);
   ToolBar1->setIconSize(QSize(32, 32));
+  // A button enabled or disabled by a client move repaints the bar's
+  // background behind it: drawn once, copied after.
+  ToolBar1->setStyle(PaneelCache::gedeeld());
   addToolBar(Qt::TopToolBarArea, ToolBar1);
 
   bouwWerkbalk();
@@ -69,6 +74,7 @@ void TFrm_Hoofd::bouwVenster() {
   // pages' edits catch up when their page shows.
   for (TDBEdit* e : PageControl1->findChildren<TDBEdit*>()) e->setOnlyWhileVisible(true);
   for (TDBMemo* m : PageControl1->findChildren<TDBMemo*>()) m->setOnlyWhileVisible(true);
+  for (TDBGrid* g : PageControl1->findChildren<TDBGrid*>()) g->setOnlyWhileVisible(true);
 }
 
 void TFrm_Hoofd::bouwPaginas() {
@@ -100,6 +106,10 @@ void TFrm_Hoofd::bouwPaginas() {
 
     auto* bar = new StatusPanelBar(4, pagina);
     bar->setObjectName(QLatin1String(opzet.statusBar));
+    // Below the bar lies only the window's own background: the bar paints
+    // that colour itself, so a panel's new text on every client move repaints
+    // the bar alone instead of the window, the tabs and the page below it.
+    bar->setAutoFillBackground(true);
     kolom->addWidget(bar);
     // The first three panels follow the window's width.
     connect(bar, &StatusPanelBar::resized, this, [this, bar] { SizeStatusPanels(this, bar); });
