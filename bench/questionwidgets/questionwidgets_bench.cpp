@@ -12,6 +12,7 @@
 #include "plugin/questions/model/vragenlijst.h"
 #include "plugin/questions/widgets/vragenvenster.h"
 #include "bench/qtmain.h"
+#include "bench/grootstevariant.h"
 
 using namespace zelvo::oltra;
 
@@ -21,24 +22,8 @@ struct StillePiep : IPiep {
   void Piep() override {}
 };
 
-const AangifteVariant& grootste() {
-  static const AangifteVariant* beste = [] {
-    const AangifteVariant* b = nullptr;
-    size_t meeste = 0;
-    for (const AangifteVariant& v : VragenCatalogus::Instance().Varianten()) {
-      const size_t n = Bouwplan(v.vlaggen).size();
-      if (n > meeste) {
-        meeste = n;
-        b = &v;
-      }
-    }
-    return b;
-  }();
-  return *beste;
-}
-
 void BM_VraagRijenTonen(benchmark::State& state) {
-  const AangifteVariant& v = grootste();
+  const AangifteVariant& v = zelvo::bench::grootsteVariant();
   state.SetLabel(v.label.toStdString());
   StillePiep piep;
   for (auto _ : state) {
@@ -54,7 +39,7 @@ void BM_VraagRijenTonen(benchmark::State& state) {
 
 // Baseline: the tree alone.
 void BM_AlleenBoom(benchmark::State& state) {
-  const AangifteVariant& v = grootste();
+  const AangifteVariant& v = zelvo::bench::grootsteVariant();
   state.SetLabel(v.label.toStdString());
   for (auto _ : state) {
     TVraagLijst lijst;
@@ -65,7 +50,7 @@ void BM_AlleenBoom(benchmark::State& state) {
 
 // Baseline: a window of as many plain labels as the rows have widgets.
 void BM_KaleLabels(benchmark::State& state) {
-  const AangifteVariant& v = grootste();
+  const AangifteVariant& v = zelvo::bench::grootsteVariant();
   TVraagLijst lijst;
   BouwVragen(lijst, v.vlaggen);
   StillePiep piep;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bench/grootstevariant.h"
 #include "fakes.h"
 #include "plugin/questions/catalogus/bouwvragen.h"
 #include "plugin/questions/catalogus/vragencatalogus.h"
@@ -18,22 +19,6 @@ using namespace zelvo::oltra;
 
 namespace {
 
-const AangifteVariant& grootste() {
-  static const AangifteVariant* beste = [] {
-    const AangifteVariant* b = nullptr;
-    size_t meeste = 0;
-    for (const AangifteVariant& v : VragenCatalogus::Instance().Varianten()) {
-      const size_t n = Bouwplan(v.vlaggen).size();
-      if (n > meeste) {
-        meeste = n;
-        b = &v;
-      }
-    }
-    return b;
-  }();
-  return *beste;
-}
-
 class NepFormulieren : public ISpecificatieFormulieren {
 public:
   std::unique_ptr<ISpecificatieFormulier> Maak(TSpecificatie) override {
@@ -44,7 +29,7 @@ public:
 // The variant's tree with every specified question's text, refreshed once
 // through `formulieren` per iteration.
 void bijwerken(benchmark::State& state, ISpecificatieFormulieren& formulieren) {
-  const AangifteVariant& variant = grootste();
+  const AangifteVariant& variant = zelvo::bench::grootsteVariant();
   state.SetLabel(variant.label.toStdString());
   FakeAangifteHost host;
   TVraagLijst lijst(&host);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -396,15 +397,23 @@ void Database::installChangeCounters() {
   Transaction tx(*this, QStringLiteral("Wijzigingstellers"));
   createCounterTable();
   invalidateSchema();
+  readChangeCounters(false);
+  QStringList missing;  // looked up before the first new trigger changes the schema
   for (const QString& table : tableNames())
-    if (!changesCounted(table)) addChangeCounter(table);
+    if (!changesCounted(table)) missing << table;
+  for (const QString& table : std::as_const(missing)) addChangeCounter(table);
   tx.commit();
   invalidateSchema();
   readChangeCounters(false);
 }
 
+bool Database::countersCurrent() {
+  if (schemaVersion() != m_countersSchema) readChangeCounters(false);  // a table recreated, a trigger dropped
+  return m_counters;
+}
+
 bool Database::changesCounted(const QString& physicalTable) {
-  if (!m_counters || schemaVersion() != m_countersSchema) readChangeCounters(false);
+  countersCurrent();
   const auto it = m_changes.find(physicalTable.toLower());
   return it != m_changes.end() && it->second.counterId != 0;
 }
@@ -459,30 +468,33 @@ void Database::readChangeCounters(bool seen) {
   }
 }
 
-// After another connection's commit: the counted tables it left alone keep
-// what was read of them.
-void Database::takeForeignCounts() {
-  if (!m_counters) return;
-  if (schemaVersion() != m_countersSchema) readChangeCounters(false);  // a table recreated, a trigger dropped
-  if (!m_counters) return;
+// Reads every counter of a counted table; false when the read failed.
+bool Database::readCounters(const std::function<void(TableChanges&, qint64 keys, qint64 rows)>& take) {
   if (!m_counterRead.isValid())
     m_counterRead = prepare(QStringLiteral("SELECT id, sleutels, rijen FROM %1").arg(QLatin1String(ChangeCounterTable)));
   sqlite3_stmt* s = m_counterRead.m_stmt;
   sqlite3_reset(s);
   int rc;
-  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-    TableChanges* t = m_byCounterId.value(sqlite3_column_int64(s, 0));
-    if (!t) continue;
-    const qint64 keys = sqlite3_column_int64(s, 1), rows = sqlite3_column_int64(s, 2);
-    if (keys == t->seenKeys) {
-      ++t->keysUntouched;
-      if (rows == t->seenRows) ++t->untouched;
-    }
-    t->seenKeys = keys;
-    t->seenRows = rows;
-  }
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+    if (TableChanges* t = m_byCounterId.value(sqlite3_column_int64(s, 0)))
+      take(*t, sqlite3_column_int64(s, 1), sqlite3_column_int64(s, 2));
   sqlite3_reset(s);
-  if (rc != SQLITE_DONE) {
+  return rc == SQLITE_DONE;
+}
+
+// After another connection's commit: the counted tables it left alone keep
+// what was read of them.
+void Database::takeForeignCounts() {
+  if (!m_counters || !countersCurrent()) return;
+  const bool read = readCounters([](TableChanges& t, qint64 keys, qint64 rows) {
+    if (keys == t.seenKeys) {
+      ++t.keysUntouched;
+      if (rows == t.seenRows) ++t.untouched;
+    }
+    t.seenKeys = keys;
+    t.seenRows = rows;
+  });
+  if (!read) {
     // Unknown what changed: every counted table is read again.
     for (TableChanges* t : std::as_const(m_byCounterId)) t->seenKeys = t->seenRows = -1;
   }
@@ -494,27 +506,19 @@ void Database::takeForeignCounts() {
 void Database::takeCountsBeforeCommit() {
   m_seenAtCommit.clear();
   if (!m_counters || !m_writeBegun) return;
+  bool read = false;
   try {
-    if (schemaVersion() != m_countersSchema) readChangeCounters(false);
-    if (!m_counters) return;
-    if (!m_counterRead.isValid())
-      m_counterRead = prepare(QStringLiteral("SELECT id, sleutels, rijen FROM %1").arg(QLatin1String(ChangeCounterTable)));
-    sqlite3_stmt* s = m_counterRead.m_stmt;
-    sqlite3_reset(s);
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-      TableChanges* t = m_byCounterId.value(sqlite3_column_int64(s, 0));
-      if (!t) continue;
-      const qint64 keys = sqlite3_column_int64(s, 1), rows = sqlite3_column_int64(s, 2);
-      if (t->seenKeys < 0 || keys != t->seenKeys + t->txKeys)
-        ++t->own;
-      else if (rows != t->seenRows + t->txRows)
-        ++t->rowsOnly;
-      m_seenAtCommit.append({t, keys, rows});
-    }
-    sqlite3_reset(s);
-    if (rc != SQLITE_DONE) throw errorFrom(rc, QString::fromUtf8(sqlite3_errmsg(m_handle)));
+    if (!countersCurrent()) return;
+    read = readCounters([this](TableChanges& t, qint64 keys, qint64 rows) {
+      if (t.seenKeys < 0 || keys != t.seenKeys + t.txKeys)
+        ++t.own;
+      else if (rows != t.seenRows + t.txRows)
+        ++t.rowsOnly;
+      m_seenAtCommit.append({&t, keys, rows});
+    });
   } catch (const DbError&) {
+  }
+  if (!read) {
     // The commit goes on; what was read of every counted table is read again.
     m_seenAtCommit.clear();
     for (TableChanges* t : std::as_const(m_byCounterId)) {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <list>
 #include <memory>
 #include <unordered_map>
@@ -191,6 +192,8 @@ private:
   void createCounterTable();
   void addChangeCounter(const QString& storedName);
   void readChangeCounters(bool seen);
+  bool countersCurrent();
+  bool readCounters(const std::function<void(TableChanges&, qint64 keys, qint64 rows)>& take);
   void takeForeignCounts();
   void takeCountsBeforeCommit();
   void forgetTransactionCounts();
